@@ -1,0 +1,57 @@
+// A silent sound device with exact timing: a voice plays until its clip's length of real frame
+// time has passed through Advance, a looping voice until it is stopped. Tests read its counts.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+
+namespace engine {
+
+class HeadlessAudioDevice : public AudioDevice {
+public:
+    // Like the SDL device, at most `maxVoices` play at once; a new voice then takes the place
+    // of the oldest non-looping one.
+    explicit HeadlessAudioDevice(int maxVoices = 32) : maxVoices_(maxVoices) {}
+
+    VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
+    void Stop(VoiceId voice) override;
+    bool IsPlaying(VoiceId voice) const override;
+    void SetVolume(VoiceId voice, float volume) override;
+    void SetMasterVolume(float volume) override;
+    float masterVolume() const override { return master_; }
+    void Advance(float realSeconds) override;
+    int playingCount() const override { return static_cast<int>(voices_.size()); }
+
+    // Voices started since the device was made (stolen and finished ones included).
+    int playsStarted() const { return playsStarted_; }
+    // Voices started with a clip of that name.
+    int PlaysOf(std::string_view clipName) const;
+    // The voice's own volume (before the master volume); 0 once it has stopped.
+    float VolumeOf(VoiceId voice) const;
+    // The clip a playing voice plays, or null.
+    const AudioClip* ClipOf(VoiceId voice) const;
+
+private:
+    struct Voice {
+        VoiceId id;
+        std::shared_ptr<const AudioClip> clip;
+        float volume;
+        bool loop;
+        double elapsed;
+    };
+    const Voice* Find(VoiceId voice) const;
+    bool MakeRoom();
+
+    std::vector<Voice> voices_;  // in the order they started
+    std::unordered_map<std::string, int> playsByName_;  // bounded by the number of clip names
+    VoiceId nextId_ = 1;
+    int maxVoices_;
+    int playsStarted_ = 0;
+    float master_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/prefs/Prefs.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/prefs/PrefsFile.h"
+#include "engine/prefs/PrefsWriter.h"
+
+namespace engine {
+namespace {
+
+struct Store {
+    PrefMap values;                       // every value, current as of the last Set
+    PrefMap frame;                        // this frame's writes, not yet handed to the writer
+    std::unique_ptr<PrefsWriter> writer;  // null while in memory only
+    std::string path;
+
+    // Touching the log first makes it outlive this store, whose destructor may still log.
+    Store() { Log::History(); }
+    // Process exit commits what is pending, as Close does.
+    ~Store() { Shut(); }
+
+    void Shut() {
+        if (writer) writer->Submit(frame);
+        writer.reset();  // commits everything submitted, then joins
+        frame.clear();
+        values.clear();
+        path.clear();
+    }
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+void Set(const std::string& key, PrefValue value) {
+    Store& s = TheStore();
+    auto it = s.values.find(key);
+    // Memory always holds the newest value queued or committed, so an equal value needs no
+    // disk work: callers may set the same value every frame.
+    if (it != s.values.end() && it->second == value) return;
+    if (s.writer) s.frame.insert_or_assign(key, value);
+    if (it != s.values.end()) {
+        it->second = std::move(value);
+    } else {
+        s.values.emplace(key, std::move(value));
+    }
+}
+
+template <typename T>
+const T* Find(const std::string& key) {
+    const PrefMap& values = TheStore().values;
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+std::string WithSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+void Prefs::Open(const std::string& folder) {
+    Close();
+    Store& s = TheStore();
+    OpenedPrefsFile opened = OpenPrefsFile(WithSlash(folder));
+    s.values = std::move(opened.values);
+    if (opened.db) {
+        s.path = std::move(opened.path);
+        s.writer = std::make_unique<PrefsWriter>(std::move(opened.db), s.path);
+    }
+}
+
+void Prefs::Close() {
+    TheStore().Shut();
+}
+
+int32_t Prefs::GetInt(const std::string& key, int32_t defaultValue) {
+    const int32_t* value = Find<int32_t>(key);
+    return value ? *value : defaultValue;
+}
+
+void Prefs::SetInt(const std::string& key, int32_t value) {
+    Set(key, value);
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : defaultValue;
+}
+
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+
+bool Prefs::HasKey(const std::string& key) {
+    return TheStore().values.count(key) > 0;
+}
+
+void Prefs::EndFrame() {
+    Store& s = TheStore();
+    if (s.writer) s.writer->Submit(s.frame);
+}
+
+void Prefs::Flush() {
+    EndFrame();
+    if (Store& s = TheStore(); s.writer) s.writer->WaitCommitted();
+}
+
+bool Prefs::IsPersistent() {
+    const Store& s = TheStore();
+    return s.writer && !s.writer->Failed();
+}
+
+std::string Prefs::FilePath() {
+    return IsPersistent() ? TheStore().path : std::string();
+}
+
+}  // namespace engine

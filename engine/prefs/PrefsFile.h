@@ -1,0 +1,21 @@
+// Opens the store's file at startup: creates the folder, checks the file, sets it up for the
+// writer and loads every value. Problems are logged here, once, and never stop the game.
+#pragma once
+
+#include <string>
+
+#include "engine/prefs/PrefsSqlite.h"
+#include "engine/prefs/PrefsValue.h"
+
+namespace engine {
+
+struct OpenedPrefsFile {
+    prefs_sqlite::Db db;  // null when the store must live in memory
+    PrefMap values;
+    std::string path;
+};
+
+// `folder` ends in '/' (or is empty for the working directory).
+OpenedPrefsFile OpenPrefsFile(const std::string& folder);
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// Base of everything the render world draws. A drawable is registered while it is active and
+// draws each frame in the order of sortingOrder (lower first; ties in creation order).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class RenderBatch;
+
+class Drawable : public Component {
+public:
+    Drawable();
+    // A copy is a new drawable: it takes its place in the creation order afresh.
+    Drawable(const Drawable& other);
+
+    int sortingOrder = 0;
+
+    // Adds this frame's triangles or texts; called only while active.
+    virtual void Draw(RenderBatch& batch) const = 0;
+
+    // Overrides must call these, which register and unregister with the render world.
+    void OnEnable() override;
+    void OnDisable() override;
+
+    uint64_t creationOrder() const { return creationOrder_; }
+
+private:
+    friend class RenderWorld;
+    uint64_t creationOrder_;
+    int32_t slot_ = -1;  // index in the render world's list while registered
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+// Component: a unit of behaviour attached to a scene object. The scene calls its hooks:
+//   OnCreate       the object enters a live scene (load, copy from a template, runtime add)
+//   OnEnable/OnDisable  the component becomes active / inactive in the hierarchy
+//   OnFirstFrame   once, before its first Update
+//   Update, LateUpdate  every frame while active (LateUpdate after all Updates and routines)
+//   OnContact, OnTriggerEnter  physics events, dispatched after the physics step
+//   OnDestroy      before the object is freed
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Scene;
+class Collider;
+struct Contact;
+
+// Re-points references inside a fresh copy of a template; see Component::VisitRefs.
+class RefVisitor {
+public:
+    virtual ~RefVisitor() = default;
+    template <class T>
+    void operator()(Ref<T>& ref) {
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            ref = Ref<T>::FromHandle(MapObject(ref.handle()));
+        } else {
+            ref = Ref<T>::FromHandle(MapComponent(ref.handle()));
+        }
+    }
+    template <class T>
+    void operator()(std::vector<Ref<T>>& refs) {
+        for (auto& r : refs) (*this)(r);
+    }
+
+protected:
+    // Handles outside the copied tree come back unchanged.
+    virtual Handle MapObject(Handle h) = 0;
+    virtual Handle MapComponent(Handle h) = 0;
+};
+
+class Component {
+public:
+    Component() = default;
+    // A copy carries the designer-set state only; it is attached and created afresh.
+    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    SceneObject& object() const { return *owner_; }
+    Transform& transform() const;
+    Scene& scene() const;
+    Handle handle() const { return handle_; }
+
+    bool enabled() const { return enabled_; }
+    void enabled(bool on);
+    // Enabled, on an object active in the hierarchy, in a live scene.
+    bool isActiveAndEnabled() const { return active_; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Runs the routine's first step at once; the routine then lives until it ends, is
+    // stopped, or this component's object is deactivated or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle routine);
+    void StopAllRoutines();
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnFirstFrame() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnContact(const Contact&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnDestroy() {}
+
+    // Copy of this component for a template copy. Use ZINTRA_COMPONENT(Type) to define it.
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    // Lists every Ref field, so that a copy of a template points at its own parts.
+    virtual void VisitRefs(RefVisitor&) {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    void RefreshActive();
+
+    SceneObject* owner_ = nullptr;
+    Handle handle_;
+    bool enabled_ = true;
+    bool active_ = false;
+    bool created_ = false;
+    bool started_ = false;
+};
+
+}  // namespace engine
+
+#define ZINTRA_COMPONENT(Type)                                   \
+    std::unique_ptr<::engine::Component> Clone() const override { \
+        return std::make_unique<Type>(*this);                     \
+    }
+
+// Component's templates need the whole SceneObject.
+#include "engine/scene/SceneObject.h"

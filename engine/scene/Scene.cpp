@@ -1,0 +1,286 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+// Live scenes, newest last: the newest is the one being played.
+std::vector<Scene*>& liveScenes() {
+    static std::vector<Scene*> live;
+    return live;
+}
+constexpr double kDestroyTolerance = 1e-6;
+}  // namespace
+
+HandleTable<SceneObject>& Registry::objects() {
+    static HandleTable<SceneObject> table;
+    return table;
+}
+
+HandleTable<Component>& Registry::components() {
+    static HandleTable<Component> table;
+    return table;
+}
+
+class CopyMap : public RefVisitor {
+public:
+    std::unordered_map<Handle, Handle, HandleHash> objects;
+    std::unordered_map<Handle, Handle, HandleHash> components;
+
+protected:
+    Handle MapObject(Handle h) override { return Lookup(objects, h); }
+    Handle MapComponent(Handle h) override { return Lookup(components, h); }
+
+private:
+    static Handle Lookup(const std::unordered_map<Handle, Handle, HandleHash>& map, Handle h) {
+        auto it = map.find(h);
+        return it == map.end() ? h : it->second;
+    }
+};
+
+Scene::Scene(Builder builder)
+    : builder_(std::move(builder)),
+      routines_(std::make_unique<RoutineScheduler>()),
+      physics_(std::make_unique<PhysicsWorld>()),
+      render_(std::make_unique<RenderWorld>()) {
+    liveScenes().push_back(this);
+}
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    for (auto& o : objects_)
+        if (!o->transform().parent()) DestroyNow(*o);
+    RemoveDeadObjects();
+    routines_.reset();
+    std::erase(liveScenes(), this);
+}
+
+Scene* Scene::current() { return liveScenes().empty() ? nullptr : liveScenes().back(); }
+
+void Scene::Load() {
+    building_ = true;
+    if (builder_) builder_(*this);
+    building_ = false;
+    ++loadCount_;
+    std::vector<SceneObject*> unborn;
+    for (auto& o : objects_)
+        if (!o->live_ && !o->template_ && o->handle_) unborn.push_back(o.get());
+    for (SceneObject* o : unborn) o->live_ = true;
+    for (SceneObject* o : unborn)
+        for (auto& c : o->components_) CreateComponent(*c);
+    for (SceneObject* o : unborn)
+        for (auto& c : o->components_) c->RefreshActive();
+}
+
+SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& o = *objects_.back();
+    if (parent) {
+        o.template_ = parent->object().template_;
+        o.transform().SetParent(parent, false);
+    }
+    o.live_ = !building_ && !o.template_;
+    return o;
+}
+
+SceneObject& Scene::CreateTemplate(std::string name) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& o = *objects_.back();
+    o.template_ = true;
+    return o;
+}
+
+SceneObject& Scene::CopyTree(const SceneObject& original, Transform* parent, CopyMap& map) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, original.name));
+    SceneObject& copy = *objects_.back();
+    copy.tag = original.tag;
+    copy.activeSelf_ = original.activeSelf_;
+    copy.transform_.localPosition = original.transform_.localPosition;
+    copy.transform_.localRotation = original.transform_.localRotation;
+    copy.transform_.localScale = original.transform_.localScale;
+    if (parent) {
+        copy.transform_.parent_ = parent->object().handle();
+        parent->children_.push_back(copy.handle());
+    }
+    map.objects[original.handle()] = copy.handle();
+    for (auto& c : original.components_) {
+        std::unique_ptr<Component> clone = c->Clone();
+        Component& cc = *clone;
+        copy.Attach(std::move(clone));
+        map.components[c->handle()] = cc.handle();
+    }
+    for (Handle child : original.transform_.children())
+        if (SceneObject* o = Registry::objects().Get(child)) CopyTree(*o, &copy.transform_, map);
+    return copy;
+}
+
+SceneObject& Scene::Instantiate(const SceneObject& original) {
+    CopyMap map;
+    SceneObject& copy = CopyTree(original, nullptr, map);
+    // The copy is a root object, placed where the original stands in the world.
+    copy.transform_.localPosition = original.transform_.position();
+    copy.transform_.localRotation = original.transform_.rotation();
+    copy.transform_.localScale = original.transform_.lossyScale();
+    for (auto& [from, to] : map.components) Registry::components().Get(to)->VisitRefs(map);
+    copy.RefreshActiveInHierarchy();
+    if (!building_) BringToLife(copy);
+    return copy;
+}
+
+SceneObject& Scene::Instantiate(const SceneObject& original, Vector position, float rotation) {
+    // Place the copy before it comes to life, so OnCreate and its body see the right pose.
+    bool wasBuilding = building_;
+    building_ = true;
+    SceneObject& copy = Instantiate(original);
+    building_ = wasBuilding;
+    copy.transform_.localPosition = position;
+    copy.transform_.localRotation = rotation;
+    if (!building_) BringToLife(copy);
+    return copy;
+}
+
+void Scene::BringToLife(SceneObject& root) {
+    std::vector<SceneObject*> tree{&root};
+    for (size_t i = 0; i < tree.size(); ++i)
+        for (Handle child : tree[i]->transform_.children())
+            if (SceneObject* o = Registry::objects().Get(child)) tree.push_back(o);
+    for (SceneObject* o : tree) o->live_ = true;
+    for (SceneObject* o : tree)
+        for (auto& c : o->components_) CreateComponent(*c);
+    for (SceneObject* o : tree)
+        for (auto& c : o->components_) c->RefreshActive();
+}
+
+void Scene::CreateComponent(Component& c) {
+    if (c.created_) return;
+    c.created_ = true;
+    components_.push_back(&c);
+    firstFrame_.push_back(&c);
+    c.OnCreate();
+}
+
+void Scene::Destroy(SceneObject& object, float seconds) {
+    if (seconds <= 0) object.destroying_ = true;
+    pendingDestroy_.push_back({object.handle(), Time::time + std::max(0.f, seconds)});
+}
+
+void Scene::KeepAcrossReload(SceneObject& object) {
+    if (object.transform().parent()) object.transform().SetParent(nullptr);
+    object.persistent_ = true;
+}
+
+SceneObject* Scene::Find(std::string_view name) const {
+    for (auto& o : objects_)
+        if (o->handle_ && !o->template_ && o->name == name) return o.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    for (auto& o : objects_)
+        if (o->handle_ && !o->template_ && o->tag == tag) found.push_back(o.get());
+    return found;
+}
+
+void Scene::RunFirstFramesAndUpdates() {
+    const size_t waiting = firstFrame_.size();
+    for (size_t i = 0; i < waiting; ++i) {
+        Component* c = firstFrame_[i];
+        if (!c || !c->active_ || c->owner_->destroying_) continue;
+        firstFrame_[i] = nullptr;
+        c->started_ = true;
+        c->OnFirstFrame();
+    }
+    std::erase(firstFrame_, nullptr);
+
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->active_ && c->started_ && !c->owner_->destroying_) c->Update();
+    }
+}
+
+void Scene::RunLateUpdates() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->active_ && c->started_ && !c->owner_->destroying_) c->LateUpdate();
+    }
+}
+
+void Scene::EndFrame() {
+    // Destroying can destroy more (OnDestroy hooks); settle within the frame.
+    for (int round = 0; round < 8 && !pendingDestroy_.empty(); ++round) {
+        std::vector<Handle> due;
+        std::erase_if(pendingDestroy_, [&](const PendingDestroy& p) {
+            if (p.at > Time::time + kDestroyTolerance) return false;
+            due.push_back(p.object);
+            return true;
+        });
+        if (due.empty()) break;
+        for (Handle h : due)
+            if (SceneObject* o = Registry::objects().Get(h)) DestroyNow(*o);
+    }
+    if (reloadRequested_) {
+        reloadRequested_ = false;
+        DestroyEverythingNotKept();
+        RemoveDeadObjects();
+        Load();
+    }
+    RemoveDeadObjects();
+}
+
+void Scene::DestroyEverythingNotKept() {
+    std::vector<SceneObject*> roots;
+    for (auto& o : objects_)
+        if (o->handle_ && !o->persistent_ && !o->transform().parent()) roots.push_back(o.get());
+    for (SceneObject* o : roots) DestroyNow(*o);
+    std::erase_if(pendingDestroy_,
+                  [](const PendingDestroy& p) { return !Registry::objects().Get(p.object); });
+}
+
+void Scene::DestroyNow(SceneObject& object) {
+    if (!object.handle_) return;
+    std::vector<Handle> children = object.transform_.children();
+    for (Handle h : children)
+        if (SceneObject* child = Registry::objects().Get(h)) DestroyNow(*child);
+
+    object.destroying_ = true;
+    for (auto& c : object.components_) {
+        if (c->active_) {
+            c->active_ = false;
+            c->OnDisable();
+        }
+    }
+    for (auto& c : object.components_) {
+        if (c->created_) c->OnDestroy();
+        c->StopAllRoutines();
+    }
+    for (auto& c : object.components_) {
+        Registry::components().Remove(c->handle_);
+        c->handle_ = {};
+    }
+    if (Transform* parent = object.transform_.parent()) {
+        auto& siblings = parent->children_;
+        std::erase(siblings, object.handle_);
+    }
+    Registry::objects().Remove(object.handle_);
+    object.handle_ = {};
+    hasDeadObjects_ = true;
+}
+
+void Scene::RemoveDeadObjects() {
+    if (!hasDeadObjects_) return;
+    hasDeadObjects_ = false;
+    auto dead = [](Component* c) { return !c || !c->owner_->handle_; };
+    std::erase_if(components_, dead);
+    std::erase_if(firstFrame_, dead);
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o->handle_; });
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/time/FrameLoop.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/backend/Backend.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+FrameLoop::FrameLoop(Backend& backend, Scene& scene) : backend_(backend), scene_(scene) {
+    Audio::SetDevice(&backend_.audio());
+}
+
+FrameLoop::~FrameLoop() { Audio::SetDevice(nullptr); }
+
+bool FrameLoop::RunFrame() {
+    // Held state and position carry over; what happened "this frame" starts afresh.
+    InputState input = Input::state();
+    input.pointerDown = input.pointerUp = false;
+    for (bool& k : input.keysDown) k = false;
+    backend_.PollInput(input);
+    Input::Publish(input);
+    Time::Advance(backend_.FrameSeconds());
+    backend_.audio().Advance(Time::unscaledDeltaTime);
+
+    scene_.physics().Step(Time::deltaTime);
+    scene_.physics().DispatchEvents();
+
+    scene_.RunFirstFramesAndUpdates();
+    scene_.routines().RunFrameWaits();
+    scene_.RunLateUpdates();
+
+    if (Painter* painter = backend_.BeginPaint()) {
+        scene_.render().Draw(*painter);
+        if (afterDraw) afterDraw(*painter);
+        backend_.EndPaint();
+    }
+
+    scene_.routines().RunEndOfFrameWaits();
+    scene_.EndFrame();
+    Prefs::EndFrame();
+    if (afterFrame) afterFrame();
+
+    backend_.Pace(Time::targetFrameRate);
+    return !input.quit;
+}
+
+}  // namespace engine

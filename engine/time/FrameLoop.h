@@ -1,0 +1,35 @@
+// The frame loop: one call of RunFrame is one frame, in this order:
+//   1 input and time   2 physics step, then its contacts and trigger entries
+//   3 first frames, then every Update   4 routines waiting for the next frame or for seconds
+//   5 every LateUpdate   6 drawing   7 routines waiting for the end of the frame
+//   8 deferred destruction and reload; the preference store commits the frame's writes
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+class Backend;
+class Painter;
+class Scene;
+
+class FrameLoop {
+public:
+    FrameLoop(Backend& backend, Scene& scene);
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+
+    // Runs one frame. Returns false once the player has closed the window.
+    bool RunFrame();
+
+    // Called after the scene is drawn and before the frame is shown (screenshots, overlays).
+    std::function<void(Painter&)> afterDraw;
+    // Called at the very end of every frame (demo drivers, recorders).
+    std::function<void()> afterFrame;
+
+private:
+    Backend& backend_;
+    Scene& scene_;
+};
+
+}  // namespace engine

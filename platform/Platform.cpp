@@ -1,0 +1,1 @@
+// The platform layer: desktop stand-ins for the phone's platform packages.

@@ -1,0 +1,56 @@
+// A fixture that builds a small scene with a builder lambda and steps it through the real
+// frame loop on a test backend: a fresh clock, an in-memory preference store and a seed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
+#include "support/TestBackend.h"
+
+namespace testing_support {
+
+class SceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::Prefs::Close();
+        engine::Random::Seed(1234);
+        engine::Input::Publish(engine::InputState{});
+    }
+    void TearDown() override {
+        loop.reset();
+        scene.reset();
+        engine::Prefs::Close();
+        engine::Time::Reset();
+    }
+
+    engine::Scene& Build(engine::Scene::Builder builder) {
+        scene = std::make_unique<engine::Scene>(std::move(builder));
+        scene->Load();
+        loop = std::make_unique<engine::FrameLoop>(backend, *scene);
+        return *scene;
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) loop->RunFrame();
+    }
+    // Steps until `seconds` of scaled game time have passed (at least one frame).
+    void Seconds(double seconds) {
+        double end = engine::Time::time + seconds - 1e-9;
+        do loop->RunFrame();
+        while (engine::Time::time < end);
+    }
+
+    TestBackend backend;
+    std::unique_ptr<engine::Scene> scene;
+    std::unique_ptr<engine::FrameLoop> loop;
+};
+
+}  // namespace testing_support
