@@ -46,10 +46,18 @@ void InputScript::Apply(uint64_t frame, InputState& state) {
 
 void InputScript::ApplyOne(const Event& e, InputState& state) {
     switch (e.kind) {
-        case Kind::Pointer: ApplyPointer(e, state); break;
-        case Kind::Key: state.keysDown[static_cast<int>(e.key)] = true; break;
-        case Kind::Quit: quit_ = true; break;
-        case Kind::Focus: focusLost_ = e.flag; break;
+        case Kind::Pointer:
+            ApplyPointer(e, state);
+            break;
+        case Kind::Key:
+            state.keysDown[static_cast<int>(e.key)] = true;
+            break;
+        case Kind::Quit:
+            quit_ = true;
+            break;
+        case Kind::Focus:
+            focusLost_ = e.flag;
+            break;
     }
 }
 

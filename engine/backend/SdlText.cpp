@@ -81,7 +81,8 @@ SdlText::Rendered SdlText::Get(const std::string& text, int pixelHeight, bool bo
     }
     TTF_Font* font = Font(pixelHeight, bold);
     if (!font) return {};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     Rendered rendered;
     if (texture) {

@@ -58,7 +58,7 @@ private:
 
     SDL_Renderer* renderer_;
     FontFiles files_;
-    float sizePerPixel_;  // point size that gives one pixel of line height
+    float sizePerPixel_;              // point size that gives one pixel of line height
     std::map<int, FontEntry> fonts_;  // key: pixel height * 2 + bold
     uint64_t fontUses_ = 0;
     std::list<std::string> order_;  // most recently used first

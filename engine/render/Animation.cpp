@@ -21,12 +21,13 @@ const AnimationClip* Animation::GetClip(const std::string& name) const {
 }
 
 bool Animation::Play() {
+    if (clip.empty()) return !clips_.empty() && Play(clips_.front().name);
     return Play(clip);
 }
 
 bool Animation::Play(const std::string& name) {
     const AnimationClip* found = GetClip(name);
-    if (!found) return false;
+    if (!found || !isActiveAndEnabled()) return false;
     // A clip cut short hands back the scale it started from, so punches never accumulate.
     Stop();
     playing_ = static_cast<int>(found - clips_.data());

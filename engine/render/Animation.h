@@ -17,13 +17,14 @@ class Animation : public Component {
 public:
     ZINTRA_COMPONENT(Animation)
 
-    std::string clip;  // the clip Play() plays
+    std::string clip;  // the clip Play() plays; empty: the first clip added
 
     // A clip with the name of an existing one replaces it.
     void AddClip(AnimationClip newClip);
     const AnimationClip* GetClip(const std::string& name) const;
 
-    // Starts from the beginning; false when there is no such clip.
+    // Starts from the beginning and plays once in scaled game time; false when there is no
+    // such clip or the component is not active (an inactive object animates nothing).
     bool Play();
     bool Play(const std::string& name);
     void Stop();

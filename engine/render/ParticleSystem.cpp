@@ -9,25 +9,13 @@
 
 namespace engine {
 
-ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Drawable(other),
-      startColour(other.startColour),
-      startSize(other.startSize),
-      startSpeed(other.startSpeed),
-      startLifetime(other.startLifetime),
-      burstCount(other.burstCount),
-      gravity(other.gravity),
-      playOnEnable(other.playOnEnable),
-      maxParticles(other.maxParticles),
-      sprite(other.sprite) {}
-
 void ParticleSystem::Play() {
-    ++pendingBursts_;
+    ++*pendingBursts_;
 }
 
 void ParticleSystem::Stop() {
-    particles_.clear();
-    pendingBursts_ = 0;
+    particles_->clear();
+    *pendingBursts_ = 0;
 }
 
 void ParticleSystem::OnEnable() {
@@ -49,25 +37,25 @@ void ParticleSystem::Emit() {
         float angle = Random::Range(0.f, 6.2831853f);
         float speed = Random::Range(startSpeed.min, startSpeed.max);
         Vector velocity{std::cos(angle) * speed, std::sin(angle) * speed};
-        particles_.push_back({origin, velocity, startColour, 0, startLifetime});
+        particles_->push_back({origin, velocity, startColour, 0, startLifetime});
     }
 }
 
 void ParticleSystem::Update() {
     const float dt = Time::deltaTime;
-    for (Particle& p : particles_) {
+    for (Particle& p : *particles_) {
         p.age += dt;
         p.velocity.y -= gravity * dt;
         p.position += p.velocity * dt;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    std::erase_if(*particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     // New particles are born after the step, so they show at the origin in their first frame.
-    for (; pendingBursts_ > 0; --pendingBursts_) Emit();
+    for (; *pendingBursts_ > 0; --*pendingBursts_) Emit();
 }
 
 void ParticleSystem::Draw(RenderBatch& batch) const {
     const Image* image = sprite.image.get();
-    for (const Particle& p : particles_) {
+    for (const Particle& p : *particles_) {
         float left = 1 - std::clamp(p.age / p.lifetime, 0.f, 1.f);
         batch.Square(image, p.position, startSize * left, p.colour.WithAlpha(p.colour.a * left));
     }

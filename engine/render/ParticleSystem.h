@@ -10,6 +10,7 @@
 #include "engine/base/Colour.h"
 #include "engine/base/Vector.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/NotCopied.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -22,9 +23,6 @@ struct FloatRange {
 class ParticleSystem : public Drawable {
 public:
     ZINTRA_COMPONENT(ParticleSystem)
-    ParticleSystem() = default;
-    // A copy takes the settings only: it starts with no particles and no burst pending.
-    ParticleSystem(const ParticleSystem& other);
 
     Colour startColour = Colour::White();
     float startSize = 0.2f;       // world units
@@ -43,8 +41,8 @@ public:
     void Play();
     // Removes every particle and any burst not yet emitted.
     void Stop();
-    bool isPlaying() const { return pendingBursts_ > 0 || !particles_.empty(); }
-    int particleCount() const { return static_cast<int>(particles_.size()); }
+    bool isPlaying() const { return *pendingBursts_ > 0 || !particles_->empty(); }
+    int particleCount() const { return static_cast<int>(particles_->size()); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -61,8 +59,9 @@ private:
     };
     void Emit();
 
-    std::vector<Particle> particles_;
-    int pendingBursts_ = 0;
+    // A copy starts with no particles and no burst pending.
+    NotCopied<std::vector<Particle>> particles_;
+    NotCopied<int> pendingBursts_;
 };
 
 }  // namespace engine

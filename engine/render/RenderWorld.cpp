@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderBatch.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 
@@ -18,6 +19,13 @@ struct RenderWorld::Impl {
     std::vector<Camera*> cameras;  // in the order they were switched on
     std::vector<Camera*> drawOrder;
     std::vector<PaintVertex> vertices;
+
+    // Destroy marks only the object it is called on; its children go with it.
+    static bool Going(const SceneObject& object) {
+        for (const Transform* t = &object.transform(); t; t = t->parent())
+            if (t->object().isDestroying()) return true;
+        return false;
+    }
 
     static bool DrawsBefore(const Drawable* a, const Drawable* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
@@ -92,7 +100,7 @@ void RenderWorld::Draw(Painter& painter) {
         RenderBatch batch(painter, camera->View(w, h), impl_->vertices);
         for (Drawable* d : impl_->drawables)
             // An object destroyed this frame is still readable but no longer shown.
-            if (!d->object().isDestroying()) d->Draw(batch);
+            if (!Impl::Going(d->object())) d->Draw(batch);
         batch.Flush();
     }
 }

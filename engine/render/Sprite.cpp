@@ -55,8 +55,8 @@ Sprite Sprite::RoundedRect() {
 }
 
 Sprite Sprite::Circle() {
-    static const std::shared_ptr<const Image> disc = MakeWhite(
-        kSide, [](float u, float v) { return EdgeAlpha(std::hypot(u, v) - 1, kSide); });
+    static const std::shared_ptr<const Image> disc =
+        MakeWhite(kSide, [](float u, float v) { return EdgeAlpha(std::hypot(u, v) - 1, kSide); });
     return {disc};
 }
 

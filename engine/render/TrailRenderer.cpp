@@ -11,8 +11,8 @@ constexpr size_t kTrimChunk = 32;
 }
 
 void TrailRenderer::Clear() {
-    points_.clear();
-    first_ = 0;
+    state_->points.clear();
+    state_->first = 0;
 }
 
 void TrailRenderer::OnDisable() {
@@ -20,41 +20,52 @@ void TrailRenderer::OnDisable() {
     Drawable::OnDisable();
 }
 
-void TrailRenderer::DropExpired() {
-    while (first_ < points_.size() && clock_ - points_[first_].born >= time) ++first_;
-    if (first_ == points_.size()) {
+void TrailRenderer::DropOld() {
+    State& s = *state_;
+    const size_t cap = std::max<size_t>(maxPoints, 2);
+    while (s.first < s.points.size() &&
+           (s.clock - s.points[s.first].born >= time || s.points.size() - s.first > cap))
+        ++s.first;
+    if (s.first == s.points.size()) {
         Clear();
-    } else if (first_ >= kTrimChunk) {
-        points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(first_));
-        first_ = 0;
+    } else if (s.first >= kTrimChunk) {
+        s.points.erase(s.points.begin(), s.points.begin() + static_cast<std::ptrdiff_t>(s.first));
+        s.first = 0;
     }
 }
 
 void TrailRenderer::LateUpdate() {
-    clock_ += Time::deltaTime;
-    DropExpired();
-    if (!emitting || time <= 0) return;
-    Vector here = transform().position();
+    State& s = *state_;
+    s.clock += Time::deltaTime;
+    const Vector here = transform().position();
     if (pointCount() > 0) {
-        Vector last = points_.back().position;
+        const float moved = (here - s.points.back().position).SqrMagnitude();
+        if (teleportDistance > 0 && moved > teleportDistance * teleportDistance) Clear();
+    }
+    DropOld();
+    if (!emitting || time <= 0) return;
+    if (pointCount() > 0) {
+        Vector last = s.points.back().position;
         if ((here - last).SqrMagnitude() < minVertexDistance * minVertexDistance) return;
     }
-    points_.push_back({here, clock_});
+    s.points.push_back({here, s.clock});
+    DropOld();
 }
 
 void TrailRenderer::Draw(RenderBatch& batch) const {
     // The ribbon runs from the oldest point to the object itself while it emits, so the head
     // keeps up between recorded points.
+    const State& s = *state_;
     const size_t recorded = pointCount();
     Vector here = transform().position();
     bool head =
-        emitting && recorded > 0 && (here - points_.back().position).SqrMagnitude() > 1e-10f;
+        emitting && recorded > 0 && (here - s.points.back().position).SqrMagnitude() > 1e-10f;
     const size_t count = recorded + (head ? 1 : 0);
     if (count < 2 || time <= 0) return;
 
-    auto position = [&](size_t i) { return i < recorded ? points_[first_ + i].position : here; };
+    auto position = [&](size_t i) { return i < recorded ? s.points[s.first + i].position : here; };
     auto progress = [&](size_t i) {
-        double age = i < recorded ? clock_ - points_[first_ + i].born : 0;
+        double age = i < recorded ? s.clock - s.points[s.first + i].born : 0;
         return std::clamp(static_cast<float>(age / time), 0.f, 1.f);
     };
 
@@ -77,9 +88,7 @@ void TrailRenderer::Draw(RenderBatch& batch) const {
         Vector r = view.WorldToPixel(p - normal * halfWidth);
         PaintVertex left{l.x, l.y, 0, 0, colour};
         PaintVertex right{r.x, r.y, 0, 0, colour};
-        if (i > 0) {
-            out.insert(out.end(), {prevLeft, prevRight, right, prevLeft, right, left});
-        }
+        if (i > 0) out.insert(out.end(), {prevLeft, prevRight, right, prevLeft, right, left});
         prevLeft = left;
         prevRight = right;
     }

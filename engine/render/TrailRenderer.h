@@ -1,6 +1,8 @@
 // A fading ribbon behind a moving object. Each LateUpdate records the object's world position;
 // a point lives `time` seconds of scaled game time, so slow motion slows the trail too. The
 // ribbon runs from startWidth/startColour at the object to endWidth/endColour at the tail.
+// The trail forgets its points when it is switched off, when Clear is called and (with
+// teleportDistance set) when the object jumps; a copy of the component starts empty.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +11,7 @@
 #include "engine/base/Colour.h"
 #include "engine/base/Vector.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/NotCopied.h"
 
 namespace engine {
 
@@ -24,10 +27,17 @@ public:
     bool emitting = true;
     // A new point is recorded only once the object has moved this far from the last one.
     float minVertexDistance = 0.05f;
+    // A move of more than this between two frames is a jump (re-spawn, reset), not motion:
+    // the trail starts afresh there instead of drawing a streak across the field. 0: never.
+    float teleportDistance = 0;
+    // The oldest points go first beyond this many, however the clock runs (time scale 0).
+    size_t maxPoints = 256;
 
     // Forgets every recorded point (after a teleport, say).
     void Clear();
-    size_t pointCount() const { return points_.size() - first_; }
+    size_t pointCount() const { return state_->points.size() - state_->first; }
+    // Points the storage holds room for; stays flat once the trail has reached its length.
+    size_t pointCapacity() const { return state_->points.capacity(); }
 
     void LateUpdate() override;
     void OnDisable() override;
@@ -38,13 +48,16 @@ private:
         Vector position;
         double born;  // on the trail's own clock of scaled time
     };
-    void DropExpired();
-
-    // Live points are points_[first_..]; the front is trimmed in chunks so ageing out costs
+    // Live points are points[first..]; the front is trimmed in chunks so ageing out costs
     // nothing per frame and the storage is reused.
-    std::vector<Point> points_;
-    size_t first_ = 0;
-    double clock_ = 0;
+    struct State {
+        std::vector<Point> points;
+        size_t first = 0;
+        double clock = 0;
+    };
+    void DropOld();
+
+    NotCopied<State> state_;
 };
 
 }  // namespace engine

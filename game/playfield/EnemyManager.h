@@ -1,11 +1,35 @@
-// Fills the field with brick rows. Arrives with the playfield; until a scene carries one,
-// `instance` stays empty and the spawn loop adds no row.
+// Fills the field from the top with rows of random slots and slides the rows down a step each
+// time a new one arrives. Holds the list of live bricks that the warning check reads.
 #pragma once
+
+#include <vector>
 
 #include "game/core/Engine.h"
 
+class EnemyBricks;
+
 class EnemyManager : public Component {
 public:
+    ZINTRA_COMPONENT(EnemyManager)
     static inline Ref<EnemyManager> instance;
-    virtual void SpawnRow() = 0;
+
+    static constexpr float rowMoveSeconds = 0.5f;
+
+    Ref<SceneObject> startSpawnerPosition;  // where a new row's first slot goes
+    std::vector<Ref<SceneObject>> objectToSpawn;
+    float distanceOffset = 0.8f;  // slot spacing, and the step of a row move
+    int rowNumber = 7;            // slots per row
+    std::vector<Ref<SceneObject>> rowList;  // oldest first; rows are never removed
+    std::vector<Ref<EnemyBricks>> BricksList;
+    bool firstSpawn = true;
+    bool firstDrop = true;
+
+    void SpawnRow();
+    Routine MoveRowDown(Ref<SceneObject> row);
+    Ref<SceneObject> getRandomObj();
+
+    void OnCreate() override { instance = this; }
+    void OnFirstFrame() override;
+    void Update() override;
+    void VisitRefs(engine::RefVisitor& visit) override;
 };

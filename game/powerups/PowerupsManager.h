@@ -35,6 +35,11 @@ public:
     void OnCreate() override { instance = this; }
     void Update() override;
     void LateUpdate() override;
+    void VisitRefs(engine::RefVisitor& v) override {
+        v(doublePrice_txt);
+        v(shooterPrice_txt);
+        v(blockerPrice_txt);
+    }
 
 private:
     void ActivateAddBall();

@@ -1,5 +1,6 @@
 // The road of one game: starting, the spawn loop, the single game over and the delayed
-// hand-over to screens, sound, leaderboard and adverts (stood in for by recording fakes).
+// hand-over to screens, sound, leaderboard and adverts (stood in for by recording fakes). The
+// playfield is the real one, with empty rows and a ball without a body.
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
@@ -42,6 +43,10 @@ struct FakeSounds : SoundsManager {
     ZINTRA_COMPONENT(FakeSounds)
     void OnCreate() override { instance = this; }
     void PlayGameOverSound() override { Note("sound"); }
+    void BallSpawnSound() override {}
+    void PlayBallHitSound() override {}
+    void PlayBallDeathSound() override {}
+    void PlayConsumableSound() override {}
 };
 struct FakeBoard : Leaderboard {
     ZINTRA_COMPONENT(FakeBoard)
@@ -58,23 +63,6 @@ struct FakeAds : AdNetworksManager {
         closed();
     }
 };
-struct FakeBalls : HeroBallHandler {
-    ZINTRA_COMPONENT(FakeBalls)
-    void OnCreate() override { instance = this; }
-    void AddNewBall(Vector at) override {
-        Note("ball " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)));
-    }
-};
-struct FakeRows : EnemyManager {
-    ZINTRA_COMPONENT(FakeRows)
-    void OnCreate() override { instance = this; }
-    void SpawnRow() override { Note("row"); }
-};
-struct FakeFinish : GameFinishedManager {
-    ZINTRA_COMPONENT(FakeFinish)
-    void OnCreate() override { instance = this; }
-};
-
 class SessionFlowTest : public testing_support::SceneFixture {
 protected:
     void SetUp() override {
@@ -95,12 +83,15 @@ protected:
             others.AddComponent<FakeSounds>();
             others.AddComponent<FakeBoard>();
             others.AddComponent<FakeAds>();
-            others.AddComponent<FakeRows>();
-            finish = &others.AddComponent<FakeFinish>();
-            auto& balls = others.AddComponent<FakeBalls>();
+            rows = &others.AddComponent<EnemyManager>();
+            finish = &others.AddComponent<GameFinishedManager>();
+            balls = &others.AddComponent<HeroBallHandler>();
+            SceneObject& ball = s.CreateTemplate("Ball");
+            ball.AddComponent<HeroBall>();
+            balls->ball = &ball;
             SceneObject& spawn = s.CreateObject("SpawnPoint");
             spawn.transform().localPosition = {0, -1, 0};
-            balls.spawnPoint = &spawn.AddComponent<engine::SpriteRenderer>();
+            balls->spawnPoint = &spawn.AddComponent<engine::SpriteRenderer>();
             hud = &s.CreateObject("HUD");
             hud->AddComponent<FakeHud>();
         });
@@ -115,6 +106,8 @@ protected:
     MainGameHandler* main = nullptr;
     ScoreHandler* scores = nullptr;
     GameFinishedManager* finish = nullptr;
+    EnemyManager* rows = nullptr;
+    HeroBallHandler* balls = nullptr;
     SceneObject* hud = nullptr;
 };
 
@@ -123,30 +116,39 @@ TEST_F(SessionFlowTest, StartingAGameResetsCountsAndStartsTheSpawnLoop) {
     EXPECT_EQ(manager->gameState, GameState::menu);
     EXPECT_EQ(engine::Time::targetFrameRate, 60);
     EXPECT_EQ(manager->TotalGamesPlayed(), 0);
+    EXPECT_EQ(rows->rowList.size(), 3u);  // the start-up rows
     scores->score(7);
 
     manager->StartGame();
     EXPECT_EQ(scores->score(), 0);
     EXPECT_EQ(manager->TotalGamesPlayed(), 1);
     EXPECT_EQ(manager->gameState, GameState::game);
+    EXPECT_EQ(events, (std::vector<std::string>{"hud@1", "banner@1"}));
     // The first ball is in play in the same frame, at the spawn point.
-    EXPECT_EQ(events, (std::vector<std::string>{"hud@1", "banner@1", "ball 0,-1@1"}));
+    ASSERT_EQ(balls->ballList.size(), 1u);
+    EXPECT_EQ(balls->ballList[0]->transform().position(), Vector(0, -1, 0));
 
-    Seconds(10.05);
-    EXPECT_EQ(std::count_if(events.begin(), events.end(),
-                            [](auto& e) { return e.rfind("row", 0) == 0; }),
-              2);
-    EXPECT_TRUE(Happened("row@301"));  // 5 s after the start, at 60 frames a second
+    // 5 s after the start, at 60 frames a second, the first new row arrives.
+    while (engine::Time::frameCount < 300) Frames(1);
+    EXPECT_EQ(rows->rowList.size(), 3u);
+    Frames(1);
+    EXPECT_EQ(rows->rowList.size(), 4u);
+    Seconds(5.05);
+    EXPECT_EQ(rows->rowList.size(), 5u);
 }
 
 TEST_F(SessionFlowTest, SpawnLoopEndsOnceTheGameIsOver) {
     BuildGame(true);
     manager->StartGame();
     Seconds(5.05);
+    ASSERT_EQ(rows->rowList.size(), 4u);
     finish->gameOver = true;
-    events.clear();
+    Seconds(5.05);  // the step under way asks for a row, which game over refuses
+    EXPECT_EQ(rows->rowList.size(), 4u);
+    // Clearing the flag by hand shows that the loop itself has ended: no row comes any more.
+    finish->gameOver = false;
     Seconds(15);
-    EXPECT_EQ(events, (std::vector<std::string>{"row@601"}));  // the step under way, no more
+    EXPECT_EQ(rows->rowList.size(), 4u);
 }
 
 TEST_F(SessionFlowTest, GameOverHappensOnceAndHandsOverAfterTheDelay) {

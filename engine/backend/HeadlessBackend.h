@@ -1,0 +1,66 @@
+// The backend without a window, for tests, benchmarks and the demo: a fixed frame time,
+// scripted input, a silent sound device with exact timing and, when asked, drawing into an
+// offscreen surface with the same painter as the window, so frames can be read and saved.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/HeadlessAudioDevice.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/InputScript.h"
+#include "engine/backend/SdlText.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlPainter;
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(double frameSeconds = 1.0 / 60);
+    ~HeadlessBackend() override;
+    HeadlessBackend(const HeadlessBackend&) = delete;
+    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
+
+    // Draws from now on into a width x height surface (no video driver needed). False with
+    // `error` set when the surface or the fonts cannot be made; the backend then stays blind.
+    bool EnableDrawing(std::string& error, int width = 540, int height = 960,
+                       const FontFiles& fonts = {});
+    bool drawing() const { return painter_ != nullptr; }
+
+    void SetFrameSeconds(double seconds) { frameSeconds_ = seconds; }
+    double frameSeconds() const { return frameSeconds_; }
+    InputScript& script() { return script_; }
+    HeadlessAudioDevice& headlessAudio() { return audio_; }
+    // PollInput calls so far; the next poll is the script's frame of this number.
+    uint64_t framesPolled() const { return frame_; }
+
+    void PollInput(InputState& state) override;
+    double FrameSeconds() override { return frameSeconds_; }
+    Painter* BeginPaint() override;
+    void EndPaint() override;
+    void Pace(int) override {}
+    AudioDevice& audio() override { return audio_; }
+    bool SaveScreenshot(const std::string& path) override;
+
+    // The last painted frame, 0xAARRGGBB from the top row; false before the first paint.
+    bool ReadFrame(Image& out) const;
+
+private:
+    void DisableDrawing();
+
+    double frameSeconds_;
+    InputScript script_;
+    HeadlessAudioDevice audio_;
+    uint64_t frame_ = 0;
+    int width_ = 540, height_ = 960;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlPainter> painter_;
+    bool painted_ = false;
+};
+
+}  // namespace engine

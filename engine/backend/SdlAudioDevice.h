@@ -1,0 +1,78 @@
+// The sound device of the SDL backend: clips mixed by SDL2_mixer on a fixed set of channels.
+// When every channel is busy a new voice takes the channel of the oldest non-looping voice.
+// One device is open at a time (the mixer is process-wide).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class SdlAudioDevice : public AudioDevice {
+public:
+    static constexpr int maxChannels = 64;
+
+    // Opens the default output; null with `error` set when there is none (the caller then
+    // goes on silently).
+    static std::unique_ptr<SdlAudioDevice> Open(std::string& error, int channels = 32);
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
+    void Stop(VoiceId voice) override;
+    bool IsPlaying(VoiceId voice) const override;
+    void SetVolume(VoiceId voice, float volume) override;
+    void SetMasterVolume(float volume) override;
+    float masterVolume() const override { return master_; }
+    void Advance(float realSeconds) override;
+    int playingCount() const override;
+
+    int channelCount() const { return static_cast<int>(channels_.size()); }
+    // Mixer volume (0..128) the channel of a playing voice was given; -1 if not playing.
+    int MixerVolumeOf(VoiceId voice) const;
+
+private:
+    struct Converted {
+        std::weak_ptr<const AudioClip> clip;
+        std::vector<uint8_t> samples;  // in the opened format; the chunk points into it
+        Mix_Chunk* chunk = nullptr;
+    };
+    struct Channel {
+        VoiceId voice = 0;
+        uint32_t endsAtStart = 0;  // the channel's end count when this voice began
+        uint64_t started = 0;
+        bool loop = false;
+        float volume = 1;
+        Mix_Chunk* chunk = nullptr;
+        std::shared_ptr<const AudioClip> clip;  // kept alive while it may sound
+    };
+
+    SdlAudioDevice(int channels, int frequency, uint16_t format, int outputChannels);
+    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+    bool Convert(const AudioClip& clip, Converted& out) const;
+    void Release(Converted& converted);
+    void DropForgottenClips();
+    int PickChannel() const;
+    int ChannelOf(VoiceId voice) const;
+    bool Busy(int channel) const;
+    void ApplyVolume(int channel);
+
+    std::vector<Channel> channels_;
+    std::unordered_map<const AudioClip*, Converted> converted_;
+    int frequency_;
+    uint16_t format_;
+    int outputChannels_;
+    float master_ = 1;
+    VoiceId nextVoice_ = 1;
+    uint64_t plays_ = 0;
+    bool conversionFailureLogged_ = false;
+};
+
+}  // namespace engine

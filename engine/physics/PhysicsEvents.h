@@ -1,0 +1,44 @@
+// Private to the physics bridge: collects contact and trigger beginnings during a step and
+// hands them to the components after it. During the step the world is locked, so the listener
+// only writes down the two colliders' handles and the contact geometry; nothing is resolved
+// until Dispatch, when an object may already be gone or going.
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "engine/scene/Handle.h"
+
+namespace engine::physics {
+
+class PhysicsEvents : public b2ContactListener {
+public:
+    PhysicsEvents();
+
+    void BeginContact(b2Contact* contact) override;
+
+    // Calls OnContact / OnTriggerEnter for every queued event, in the order they happened.
+    // A receiver that is destroyed, pending destruction or inactive by its turn is skipped;
+    // the other side only has to still exist, since it stays readable for the whole frame.
+    void Dispatch();
+
+    size_t queued() const { return queue_.size(); }
+
+private:
+    struct Event {
+        Handle self;   // the collider whose components hear of it (the trigger, for triggers)
+        Handle other;  // the collider touched
+        b2Vec2 normal;
+        b2Vec2 points[2];
+        int pointCount;
+        bool trigger;
+    };
+    void Deliver(const Event& e);
+
+    std::vector<Event> queue_;
+    // Dispatch swaps the queue in here, so both keep their capacity across frames.
+    std::vector<Event> dispatching_;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,108 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <cmath>
+
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsIds.h"
+#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+// Our bodies rarely stack (balls only meet walls and bricks), so Box2D's usual counts suffice.
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Step(float dt) {
+    if (dt < 0) dt = 0;
+    // Equal sub-steps keep slow motion as smooth as full speed; a tiny excess over a whole
+    // number of sub-steps (float noise in 1/60) must not add a sub-step.
+    int n = dt > 0 ? static_cast<int>(std::ceil(dt / maxSubStep - 1e-3f)) : 0;
+    if (dt > 0 && n < 1) n = 1;
+    impl_->PushMovedTransforms(dt);
+    const float h = n > 0 ? dt / static_cast<float>(n) : 0;
+    for (int i = 0; i < n; ++i) impl_->world.Step(h, kVelocityIterations, kPositionIterations);
+    impl_->WriteBackPoses();
+    impl_->lastSubSteps = n;
+}
+
+void PhysicsWorld::DispatchEvents() { impl_->events.Dispatch(); }
+
+Vector PhysicsWorld::gravity() const { return physics::ToUnits(impl_->world.GetGravity()); }
+
+void PhysicsWorld::gravity(Vector g) { impl_->world.SetGravity(physics::ToMetres(g)); }
+
+size_t PhysicsWorld::bodyCount() const { return impl_->liveCount; }
+
+size_t PhysicsWorld::queuedEventCount() const { return impl_->events.queued(); }
+
+int PhysicsWorld::lastSubStepCount() const { return impl_->lastSubSteps; }
+
+void PhysicsWorld::AttachBody(Body& body) {
+    if (body.slot_ >= 0) return;
+    SceneObject& o = body.object();
+    // Colliders that arrived first made a static body for the object: it becomes this one.
+    int32_t existing = impl_->SlotOf(o);
+    if (existing >= 0) impl_->DestroySlot(existing);
+    impl_->CreateSlot(o, &body);
+}
+
+void PhysicsWorld::DetachBody(Body& body) {
+    if (body.slot_ < 0) return;
+    // The object leaves the simulation whole: colliders under a switched-off Body do not
+    // become a static obstacle.
+    impl_->DestroySlot(body.slot_);
+}
+
+void PhysicsWorld::RefreshBody(Body& body) {
+    if (body.slot_ < 0) return;
+    impl_->ApplyBodyFields(impl_->slots[body.slot_]);
+}
+
+void PhysicsWorld::AttachCollider(Collider& collider) {
+    SceneObject& o = collider.object();
+    int32_t slot = impl_->SlotOf(o);
+    if (slot >= 0) {
+        impl_->AddFixture(impl_->slots[slot], collider);
+        return;
+    }
+    // An object with a Body joins when the Body does (it brings its colliders along).
+    if (o.GetComponent<Body>()) return;
+    impl_->CreateSlot(o, nullptr);
+}
+
+void PhysicsWorld::DetachCollider(Collider& collider) {
+    int32_t slot = impl_->SlotOf(collider.object());
+    if (slot < 0) return;
+    Impl::Slot& s = impl_->slots[slot];
+    impl_->RemoveFixture(s, collider);
+    if (!s.component && s.fixtures.empty()) impl_->DestroySlot(slot);
+}
+
+void PhysicsWorld::RefreshCollider(Collider& collider) {
+    int32_t slot = impl_->SlotOf(collider.object());
+    if (slot < 0) return;
+    Impl::Slot& s = impl_->slots[slot];
+    impl_->RemoveFixture(s, collider);
+    impl_->AddFixture(s, collider);
+}
+
+Vector PhysicsWorld::VelocityOf(const Body& body) const {
+    const Impl::Slot& s = impl_->slots[body.slot_];
+    return physics::ToUnits(s.swept ? s.ownVelocity : s.body->GetLinearVelocity());
+}
+
+void PhysicsWorld::SetVelocityOf(Body& body, Vector v) {
+    Impl::Slot& s = impl_->slots[body.slot_];
+    b2Vec2 m = physics::ToMetres(v);
+    if (s.swept) s.ownVelocity = m;
+    else s.body->SetLinearVelocity(m);
+}
+
+}  // namespace engine

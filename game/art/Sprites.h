@@ -1,0 +1,49 @@
+// The playfield's pictures, drawn in code on first use and shared from then on. Each is white
+// or light grey so its renderer's colour (see Palette.h) gives it its hue, and each comes with
+// the world size it was drawn for: the texture is sharp from 540x960 up to 1080x1920.
+#pragma once
+
+#include "engine/base/Vector.h"
+#include "engine/render/Sprite.h"
+
+namespace art {
+
+// Rounded block with a bevel lit from above; the middle is left flat for the life number.
+// 128x128, fills its quad (no margin), so the drawn size is the collider's size.
+engine::Sprite Brick();
+inline constexpr engine::Vector kBrickSize{0.72f, 0.72f};
+
+// A lit sphere with a white glint. 64x64, fills its quad.
+engine::Sprite Ball();
+inline constexpr engine::Vector kBallSize{0.22f, 0.22f};
+
+// A soft round halo to lay under a ball (the heavy look) or at the head of a trail. 64x64;
+// draw it about twice the ball's size.
+engine::Sprite BallGlow();
+inline constexpr engine::Vector kBallGlowSize{0.5f, 0.5f};
+
+// The paddle: a bevelled capsule. 240x40 (6:1), fills its quad.
+engine::Sprite Stopper();
+inline constexpr engine::Vector kStopperSize{1.2f, 0.2f};
+
+// The blocker's shield line: a bright core in a soft glow, fading out at both ends.
+// 256x32; the core is the middle eighth of its height.
+engine::Sprite Blocker();
+inline constexpr engine::Vector kBlockerSize{5.6f, 0.3f};
+
+// The warning line: a thin bar with soft ends. 256x16; the bar is the middle half of it.
+engine::Sprite WarningLine();
+inline constexpr engine::Vector kWarningLineSize{5.4f, 0.06f};
+
+// A side wall: a bright rail in a faint glow, the same on both sides so one picture serves
+// left and right. 32x64, uniform along its length (stretch it to the field's height).
+engine::Sprite SideWall();
+inline constexpr engine::Vector kSideWallSize{0.16f, 10.f};
+
+// A faint overlay for the field: column lanes a brick slot apart (seven across) and a glow
+// that fades towards the bottom. Mostly transparent, so the camera's background colour (which
+// flashes on a warning) shows through. 350x625, for the 5.6 x 10 field; tint kFieldGrid.
+engine::Sprite FieldBackground();
+inline constexpr engine::Vector kFieldBackgroundSize{5.6f, 10.f};
+
+}  // namespace art

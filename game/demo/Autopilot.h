@@ -1,0 +1,45 @@
+// A player made of code: it taps to start, drags the stopper under the ball that will land
+// first, now and then lets go for a moment of slow motion, and taps to play again after a game
+// over. It wraps a backend and writes its pointer into the input of every frame, so the game
+// sees it exactly as it sees a finger. The demo, the soak test and the benchmark drive the game
+// with it.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/backend/Backend.h"
+
+class Autopilot : public engine::Backend {
+public:
+    explicit Autopilot(engine::Backend& inner) : inner_(inner) {}
+
+    // Seconds of real time between short releases of the pointer (0: never let go).
+    float slowMotionEvery = 20;
+    float slowMotionSeconds = 1.5f;
+    // Presses the double-ball key whenever fewer balls than this are in play (0: never).
+    int doubleBallsUpTo = 0;
+    // The walls for the landing guess: the ball centre's reach in world x.
+    float wallX = 2.7f;
+    // How far from the stopper's middle it lets balls land (0 middle, 1 the very ends).
+    float aimSpread = 0.8f;
+
+    void PollInput(engine::InputState& state) override;
+    double FrameSeconds() override { return inner_.FrameSeconds(); }
+    engine::Painter* BeginPaint() override { return inner_.BeginPaint(); }
+    void EndPaint() override { inner_.EndPaint(); }
+    void Pace(int targetFrameRate) override { inner_.Pace(targetFrameRate); }
+    engine::AudioDevice& audio() override { return inner_.audio(); }
+    bool SaveScreenshot(const std::string& path) override { return inner_.SaveScreenshot(path); }
+
+private:
+    // The world x the stopper should be at: under the first ball to come down to it.
+    float TargetX() const;
+    void Press(engine::InputState& state, float worldX);
+    void Release(engine::InputState& state);
+
+    engine::Backend& inner_;
+    uint64_t frames_ = 0;
+    double heldSeconds_ = 0;     // real time since the pointer last went down
+    double releasedSeconds_ = 0;  // real time since it was let go
+    bool wasPlaying_ = false;
+};

@@ -1,0 +1,16 @@
+// A pickup standing in a brick row: a ball running into its trigger removes it with a sound,
+// and each kind of pickup then hands out its own reward.
+#pragma once
+
+#include "game/core/Engine.h"
+
+class BonusPowers : public Component {
+public:
+    ZINTRA_COMPONENT(BonusPowers)
+
+    // Kinds of pickup run this first, then give their reward. Who may enter is decided by the
+    // physics set-up, so the collider is not looked at.
+    void OnTriggerEnter(engine::Collider& other) override;
+    // Pickups that slid out of the field go without reward; no kind changes that.
+    void Update() final;
+};

@@ -1,0 +1,8 @@
+#include "game/powerups/PowerUpsAddBall.h"
+
+#include "game/playfield/HeroBallHandler.h"
+
+void PowerUpsAddBall::OnTriggerEnter(engine::Collider& other) {
+    BonusPowers::OnTriggerEnter(other);
+    if (auto* balls = HeroBallHandler::instance.get()) balls->AddNewBall(transform().position());
+}

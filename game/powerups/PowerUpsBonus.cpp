@@ -1,0 +1,9 @@
+#include "game/powerups/PowerUpsBonus.h"
+
+#include "game/powerups/PowerupsManager.h"
+
+void PowerUpsBonus::OnTriggerEnter(engine::Collider& other) {
+    BonusPowers::OnTriggerEnter(other);
+    if (auto* powerups = PowerupsManager::instance.get())
+        powerups->heavy_tmr = powerups->HeavyTimer;
+}

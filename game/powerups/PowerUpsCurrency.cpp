@@ -1,0 +1,8 @@
+#include "game/powerups/PowerUpsCurrency.h"
+
+#include "game/session/MainGameHandler.h"
+
+void PowerUpsCurrency::OnTriggerEnter(engine::Collider& other) {
+    BonusPowers::OnTriggerEnter(other);
+    if (auto* session = MainGameHandler::instance.get()) session->RecieveCurrency(10);
+}

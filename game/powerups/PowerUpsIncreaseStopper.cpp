@@ -1,0 +1,8 @@
+#include "game/powerups/PowerUpsIncreaseStopper.h"
+
+#include "game/powerups/PowerupsManager.h"
+
+void PowerUpsIncreaseStopper::OnTriggerEnter(engine::Collider& other) {
+    BonusPowers::OnTriggerEnter(other);
+    if (auto* powerups = PowerupsManager::instance.get()) powerups->doubleStick = true;
+}

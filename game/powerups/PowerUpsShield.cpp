@@ -1,0 +1,9 @@
+#include "game/powerups/PowerUpsShield.h"
+
+#include "game/powerups/PowerupsManager.h"
+
+void PowerUpsShield::OnTriggerEnter(engine::Collider& other) {
+    BonusPowers::OnTriggerEnter(other);
+    if (auto* powerups = PowerupsManager::instance.get())
+        powerups->blocker_tmr = powerups->BlockTimer;
+}

@@ -1,0 +1,9 @@
+#include "game/powerups/PowerUpsThreeBall.h"
+
+#include "game/powerups/PowerupsManager.h"
+
+void PowerUpsThreeBall::OnTriggerEnter(engine::Collider& other) {
+    BonusPowers::OnTriggerEnter(other);
+    if (auto* powerups = PowerupsManager::instance.get())
+        powerups->shooter_tmr = powerups->ShooterTimer;
+}
