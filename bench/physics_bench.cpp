@@ -211,8 +211,7 @@ public:
 };
 
 void PrintRatios(const RatioReporter& r) {
-    std::printf("\n%-28s %8s %12s %12s %7s\n", "case", "balls", "engine us", "Box2D us",
-                "ratio");
+    std::printf("\n%-28s %8s %12s %12s %7s\n", "case", "balls", "engine us", "Box2D us", "ratio");
     const std::pair<const char*, const char*> pairs[] = {
         {"BM_EngineStep", "BM_RawBox2DStep"},
         {"BM_EngineSpawnPointFirstFrames", "BM_RawBox2DSpawnPointFirstFrames"}};

@@ -53,7 +53,7 @@ void HeadlessBackend::PollInput(InputState& state) {
 }
 
 Painter* HeadlessBackend::BeginPaint() {
-    if (!painter_) return nullptr;
+    if (!painter_ || (paintWhen && !paintWhen())) return nullptr;
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);

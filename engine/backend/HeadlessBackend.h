@@ -3,6 +3,7 @@
 // offscreen surface with the same painter as the window, so frames can be read and saved.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,9 @@ public:
     bool EnableDrawing(std::string& error, int width = 540, int height = 960,
                        const FontFiles& fonts = {});
     bool drawing() const { return painter_ != nullptr; }
+    // With drawing on, paints only the frames for which this says yes (all when unset): a demo
+    // that saves a screenshot now and then need not pay for the frames in between.
+    std::function<bool()> paintWhen;
 
     void SetFrameSeconds(double seconds) { frameSeconds_ = seconds; }
     double frameSeconds() const { return frameSeconds_; }

@@ -8,7 +8,9 @@
 namespace engine::physics {
 namespace {
 
-Collider* Resolve(Handle h) { return static_cast<Collider*>(Registry::components().Get(h)); }
+Collider* Resolve(Handle h) {
+    return static_cast<Collider*>(Registry::components().Get(h));
+}
 
 bool Hears(const Collider& c) {
     const SceneObject& o = c.object();

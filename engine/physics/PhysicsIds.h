@@ -28,13 +28,21 @@ constexpr float kMinExtent = 0.001f;
 
 constexpr float kDegrees = 180.f / b2_pi;
 
-inline uintptr_t Pack(Handle h) { return (uintptr_t{h.generation} << 32) | h.index; }
+inline uintptr_t Pack(Handle h) {
+    return (uintptr_t{h.generation} << 32) | h.index;
+}
 inline Handle Unpack(uintptr_t bits) {
     return {static_cast<uint32_t>(bits & 0xFFFFFFFFu), static_cast<uint32_t>(bits >> 32)};
 }
 
-inline b2Vec2 ToMetres(float x, float y) { return {x * kMetresPerUnit, y * kMetresPerUnit}; }
-inline b2Vec2 ToMetres(Vector v) { return ToMetres(v.x, v.y); }
-inline Vector ToUnits(b2Vec2 v) { return {v.x * kUnitsPerMetre, v.y * kUnitsPerMetre}; }
+inline b2Vec2 ToMetres(float x, float y) {
+    return {x * kMetresPerUnit, y * kMetresPerUnit};
+}
+inline b2Vec2 ToMetres(Vector v) {
+    return ToMetres(v.x, v.y);
+}
+inline Vector ToUnits(b2Vec2 v) {
+    return {v.x * kUnitsPerMetre, v.y * kUnitsPerMetre};
+}
 
 }  // namespace engine::physics

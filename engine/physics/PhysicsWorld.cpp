@@ -9,12 +9,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
-namespace {
-// Our bodies rarely stack (balls only meet walls and bricks), so Box2D's usual counts suffice.
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
-}  // namespace
-
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -27,22 +21,35 @@ void PhysicsWorld::Step(float dt) {
     if (dt > 0 && n < 1) n = 1;
     impl_->PushMovedTransforms(dt);
     const float h = n > 0 ? dt / static_cast<float>(n) : 0;
-    for (int i = 0; i < n; ++i) impl_->world.Step(h, kVelocityIterations, kPositionIterations);
+    for (int i = 0; i < n; ++i) impl_->StepShards(h);
     impl_->WriteBackPoses();
     impl_->lastSubSteps = n;
 }
 
-void PhysicsWorld::DispatchEvents() { impl_->events.Dispatch(); }
+void PhysicsWorld::DispatchEvents() {
+    impl_->events.Dispatch();
+}
 
-Vector PhysicsWorld::gravity() const { return physics::ToUnits(impl_->world.GetGravity()); }
+Vector PhysicsWorld::gravity() const {
+    return physics::ToUnits(impl_->gravityMetres);
+}
 
-void PhysicsWorld::gravity(Vector g) { impl_->world.SetGravity(physics::ToMetres(g)); }
+void PhysicsWorld::gravity(Vector g) {
+    impl_->gravityMetres = physics::ToMetres(g);
+    for (auto& w : impl_->shards) w->SetGravity(impl_->gravityMetres);
+}
 
-size_t PhysicsWorld::bodyCount() const { return impl_->liveCount; }
+size_t PhysicsWorld::bodyCount() const {
+    return impl_->liveCount;
+}
 
-size_t PhysicsWorld::queuedEventCount() const { return impl_->events.queued(); }
+size_t PhysicsWorld::queuedEventCount() const {
+    return impl_->events.queued();
+}
 
-int PhysicsWorld::lastSubStepCount() const { return impl_->lastSubSteps; }
+int PhysicsWorld::lastSubStepCount() const {
+    return impl_->lastSubSteps;
+}
 
 void PhysicsWorld::AttachBody(Body& body) {
     if (body.slot_ >= 0) return;
@@ -62,7 +69,7 @@ void PhysicsWorld::DetachBody(Body& body) {
 
 void PhysicsWorld::RefreshBody(Body& body) {
     if (body.slot_ < 0) return;
-    impl_->ApplyBodyFields(impl_->slots[body.slot_]);
+    impl_->ApplyBodyFields(body.slot_);
 }
 
 void PhysicsWorld::AttachCollider(Collider& collider) {
@@ -70,6 +77,7 @@ void PhysicsWorld::AttachCollider(Collider& collider) {
     int32_t slot = impl_->SlotOf(o);
     if (slot >= 0) {
         impl_->AddFixture(impl_->slots[slot], collider);
+        impl_->Reconsider(impl_->slots[slot]);
         return;
     }
     // An object with a Body joins when the Body does (it brings its colliders along).
@@ -82,7 +90,10 @@ void PhysicsWorld::DetachCollider(Collider& collider) {
     if (slot < 0) return;
     Impl::Slot& s = impl_->slots[slot];
     impl_->RemoveFixture(s, collider);
-    if (!s.component && s.fixtures.empty()) impl_->DestroySlot(slot);
+    if (!s.component && s.fixtures.empty())
+        impl_->DestroySlot(slot);
+    else
+        impl_->Reconsider(s);
 }
 
 void PhysicsWorld::RefreshCollider(Collider& collider) {
@@ -91,6 +102,7 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
     Impl::Slot& s = impl_->slots[slot];
     impl_->RemoveFixture(s, collider);
     impl_->AddFixture(s, collider);
+    impl_->Reconsider(s);
 }
 
 Vector PhysicsWorld::VelocityOf(const Body& body) const {
@@ -99,10 +111,7 @@ Vector PhysicsWorld::VelocityOf(const Body& body) const {
 }
 
 void PhysicsWorld::SetVelocityOf(Body& body, Vector v) {
-    Impl::Slot& s = impl_->slots[body.slot_];
-    b2Vec2 m = physics::ToMetres(v);
-    if (s.swept) s.ownVelocity = m;
-    else s.body->SetLinearVelocity(m);
+    impl_->SetVelocity(impl_->slots[body.slot_], physics::ToMetres(v));
 }
 
 }  // namespace engine

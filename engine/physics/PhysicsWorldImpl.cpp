@@ -10,9 +10,14 @@
 namespace engine {
 namespace {
 
+using physics::FilterKey;
 using physics::kDegrees;
 using physics::kMinExtent;
 using physics::ToMetres;
+
+// Balls one Box2D world takes before another one is opened. Broad-phase work grows with the
+// square of the balls that share a world; every world also steps its own copy of the field.
+constexpr int kBallsPerShard = 128;
 
 b2BodyType ToBox2D(BodyType t) {
     switch (t) {
@@ -26,7 +31,9 @@ b2BodyType ToBox2D(BodyType t) {
     return b2_staticBody;
 }
 
-uint64_t Key(const SceneObject& o) { return physics::Pack(o.handle()); }
+uint64_t Key(const SceneObject& o) {
+    return physics::Pack(o.handle());
+}
 
 struct Pose {
     Vector position;
@@ -49,20 +56,88 @@ float WrapDegrees(float d) {
 }  // namespace
 
 PhysicsWorld::Impl::Impl() {
-    world.SetContactListener(&events);
-    world.SetContinuousPhysics(true);
     slots.reserve(256);
+    AddShard();
 }
 
-// The b2World frees its bodies itself; components still attached just forget their slot.
+// The b2Worlds free their bodies themselves; components still attached forget their slot.
 PhysicsWorld::Impl::~Impl() {
     for (Slot& s : slots)
         if (s.body && s.component) s.component->slot_ = -1;
 }
 
+void PhysicsWorld::Impl::AddShard() {
+    auto world = std::make_unique<b2World>(gravityMetres);
+    world->SetContactListener(&events);
+    world->SetContinuousPhysics(true);
+    shards.push_back(std::move(world));
+    shardLoad.push_back(0);
+    b2World& w = *shards.back();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Slot& s = slots[i];
+        if (!s.body || s.type == BodyType::Dynamic) continue;
+        std::vector<Collider*> colliders = CollidersOf(s);
+        s.copies.push_back(MakeBox2DBody(s, static_cast<int32_t>(i), w, s.body->GetLinearVelocity(),
+                                         s.body->GetAngularVelocity()));
+        for (Collider* c : colliders) AddFixtureTo(s, *c, s.copies.back());
+    }
+}
+
 int32_t PhysicsWorld::Impl::SlotOf(const SceneObject& object) const {
     auto it = slotByObject.find(Key(object));
     return it == slotByObject.end() ? -1 : it->second;
+}
+
+// The colliders an object has or is about to have in the world: a collider enabled on a live
+// object that is coming to life joins in a moment, and a Body arriving first must know them.
+FilterKey PhysicsWorld::Impl::FilterOf(const SceneObject& o) const {
+    FilterKey key;
+    bool first = true;
+    for (auto& c : o.components()) {
+        auto* collider = dynamic_cast<Collider*>(c.get());
+        if (!collider) continue;
+        bool present = collider->isActiveAndEnabled() ||
+                       (collider->enabled() && o.activeInHierarchy() && !o.isDestroying());
+        if (!present) continue;
+        if (!first && (collider->category != key.category || collider->mask != key.mask))
+            key.uniform = false;
+        key.category |= collider->category;
+        key.mask |= collider->mask;
+        first = false;
+    }
+    return key;
+}
+
+std::vector<Collider*> PhysicsWorld::Impl::CollidersOf(const Slot& s) const {
+    std::vector<Collider*> out;
+    for (const Fixture& f : s.fixtures)
+        if (std::find(out.begin(), out.end(), f.collider) == out.end()) out.push_back(f.collider);
+    return out;
+}
+
+int PhysicsWorld::Impl::ChooseShard(const FilterKey& filter) {
+    if (!classes.Spreadable(filter)) return 0;
+    auto least = std::min_element(shardLoad.begin(), shardLoad.end());
+    if (*least < kBallsPerShard) return static_cast<int>(least - shardLoad.begin());
+    AddShard();
+    return static_cast<int>(shards.size()) - 1;
+}
+
+b2Body* PhysicsWorld::Impl::MakeBox2DBody(Slot& s, int32_t index, b2World& world, b2Vec2 velocity,
+                                          float spin) {
+    b2BodyDef def;
+    def.type = ToBox2D(s.type);
+    def.position = ToMetres(s.x, s.y);
+    def.angle = s.degrees / kDegrees;
+    def.userData.pointer = physics::Pack({static_cast<uint32_t>(index), s.generation});
+    def.linearVelocity = velocity;
+    def.angularVelocity = spin;
+    if (s.component) {
+        def.fixedRotation = s.component->fixedRotation;
+        def.bullet = s.component->bullet;
+        def.gravityScale = s.component->gravityScale;
+    }
+    return world.CreateBody(&def);
 }
 
 int32_t PhysicsWorld::Impl::CreateSlot(SceneObject& object, Body* component) {
@@ -74,34 +149,45 @@ int32_t PhysicsWorld::Impl::CreateSlot(SceneObject& object, Body* component) {
         index = static_cast<int32_t>(slots.size());
         slots.emplace_back();
     }
-    Slot& s = slots[index];
-    if (++s.generation == 0) s.generation = 1;
-    s.object = &object;
-    s.transform = &object.transform();
-    s.component = component;
-    s.type = component ? component->type : BodyType::Static;
-    s.swept = false;
-    s.ownVelocity = {0, 0};
-    Pose pose = WorldPose(object.transform());
-    s.x = pose.position.x;
-    s.y = pose.position.y;
-    s.degrees = pose.degrees;
-    s.scale = pose.scale;
-
-    b2BodyDef def;
-    def.type = ToBox2D(s.type);
-    def.position = ToMetres(s.x, s.y);
-    def.angle = s.degrees / kDegrees;
-    def.userData.pointer = physics::Pack({static_cast<uint32_t>(index), s.generation});
-    if (component) {
-        def.fixedRotation = component->fixedRotation;
-        def.bullet = component->bullet;
-        def.gravityScale = component->gravityScale;
-        def.linearVelocity = ToMetres(component->velocity_);
-        s.ownVelocity = def.linearVelocity;
-        component->slot_ = index;
+    if (++slots[index].generation == 0) slots[index].generation = 1;
+    {
+        Slot& s = slots[index];
+        s.object = &object;
+        s.transform = &object.transform();
+        s.component = component;
+        s.type = component ? component->type : BodyType::Static;
+        s.swept = false;
+        s.ownVelocity = component ? ToMetres(component->velocity_) : b2Vec2{0, 0};
+        s.ownSpin = 0;
+        Pose pose = WorldPose(object.transform());
+        s.x = pose.position.x;
+        s.y = pose.position.y;
+        s.degrees = pose.degrees;
+        s.scale = pose.scale;
+        if (component) component->slot_ = index;
     }
-    s.body = world.CreateBody(&def);
+    if (slots[index].type == BodyType::Dynamic) {
+        FilterKey filter = FilterOf(object);
+        std::vector<FilterKey> blocked;
+        classes.Add(filter, blocked);
+        int shard = ChooseShard(filter);  // may open a shard, copying the field into it
+        Slot& s = slots[index];
+        s.filter = filter;
+        s.shard = shard;
+        ++shardLoad[shard];
+        s.body = MakeBox2DBody(s, index, World(shard), s.ownVelocity, 0);
+        for (const FilterKey& k : blocked)
+            for (Slot& other : slots)
+                if (other.body && other.type == BodyType::Dynamic && other.filter == k)
+                    MoveToShard(other, 0);
+    } else {
+        Slot& s = slots[index];
+        s.body = MakeBox2DBody(s, index, World(0), s.ownVelocity, 0);
+        for (size_t k = 1; k < shards.size(); ++k)
+            s.copies.push_back(
+                MakeBox2DBody(s, index, World(static_cast<int>(k)), s.ownVelocity, 0));
+    }
+    Slot& s = slots[index];
     slotByObject[Key(object)] = index;
     ++liveCount;
     for (auto& c : object.components()) {
@@ -115,13 +201,22 @@ void PhysicsWorld::Impl::DestroySlot(int32_t index) {
     Slot& s = slots[index];
     if (!s.body) return;
     if (s.component) {
-        s.component->velocity_ = physics::ToUnits(s.swept ? s.ownVelocity
-                                                          : s.body->GetLinearVelocity());
+        s.component->velocity_ =
+            physics::ToUnits(s.swept ? s.ownVelocity : s.body->GetLinearVelocity());
         s.component->slot_ = -1;
     }
-    world.DestroyBody(s.body);
+    if (s.type == BodyType::Dynamic) {
+        classes.Remove(s.filter);
+        --shardLoad[s.shard];
+        World(s.shard).DestroyBody(s.body);
+    } else {
+        World(0).DestroyBody(s.body);
+        for (size_t k = 0; k < s.copies.size(); ++k)
+            World(static_cast<int>(k + 1)).DestroyBody(s.copies[k]);
+    }
     slotByObject.erase(Key(*s.object));
     s.body = nullptr;
+    s.copies.clear();
     s.object = nullptr;
     s.transform = nullptr;
     s.component = nullptr;
@@ -130,9 +225,44 @@ void PhysicsWorld::Impl::DestroySlot(int32_t index) {
     --liveCount;
 }
 
+void PhysicsWorld::Impl::MoveToShard(Slot& s, int shard) {
+    if (s.shard == shard) return;
+    std::vector<Collider*> colliders = CollidersOf(s);
+    b2Vec2 v = s.body->GetLinearVelocity();
+    float spin = s.body->GetAngularVelocity();
+    int32_t index = static_cast<int32_t>(&s - slots.data());
+    World(s.shard).DestroyBody(s.body);
+    s.fixtures.clear();
+    --shardLoad[s.shard];
+    s.shard = shard;
+    ++shardLoad[shard];
+    s.body = MakeBox2DBody(s, index, World(shard), v, spin);
+    for (Collider* c : colliders) AddFixture(s, *c);
+}
+
+void PhysicsWorld::Impl::Reconsider(Slot& s) {
+    if (s.type != BodyType::Dynamic || s.object->isDestroying() || !s.object->activeInHierarchy())
+        return;
+    FilterKey filter = FilterOf(*s.object);
+    if (filter == s.filter) return;
+    classes.Remove(s.filter);
+    std::vector<FilterKey> blocked;
+    classes.Add(filter, blocked);
+    s.filter = filter;
+    if (!classes.Spreadable(filter)) MoveToShard(s, 0);
+    for (const FilterKey& k : blocked)
+        for (Slot& other : slots)
+            if (other.body && other.type == BodyType::Dynamic && other.filter == k)
+                MoveToShard(other, 0);
+}
+
 void PhysicsWorld::Impl::AddFixture(Slot& slot, Collider& collider) {
     for (const Fixture& f : slot.fixtures)
         if (f.collider == &collider) return;
+    ForEachCopy(slot, [&](b2Body* b) { AddFixtureTo(slot, collider, b); });
+}
+
+void PhysicsWorld::Impl::AddFixtureTo(Slot& slot, Collider& collider, b2Body* body) {
     ColliderShape shape = collider.shape();
     Vector s = slot.scale;
     b2Vec2 centre = ToMetres(collider.offset.x * s.x, collider.offset.y * s.y);
@@ -158,32 +288,52 @@ void PhysicsWorld::Impl::AddFixture(Slot& slot, Collider& collider) {
     def.filter.categoryBits = collider.category;
     def.filter.maskBits = collider.mask;
     def.userData.pointer = physics::Pack(collider.handle());
-    slot.fixtures.push_back({&collider, slot.body->CreateFixture(&def)});
+    slot.fixtures.push_back({&collider, body->CreateFixture(&def)});
 }
 
 void PhysicsWorld::Impl::RemoveFixture(Slot& slot, Collider& collider) {
-    auto it = std::find_if(slot.fixtures.begin(), slot.fixtures.end(),
-                           [&](const Fixture& f) { return f.collider == &collider; });
-    if (it == slot.fixtures.end()) return;
-    slot.body->DestroyFixture(it->fixture);
-    slot.fixtures.erase(it);
+    std::erase_if(slot.fixtures, [&](const Fixture& f) {
+        if (f.collider != &collider) return false;
+        f.fixture->GetBody()->DestroyFixture(f.fixture);
+        return true;
+    });
 }
 
 void PhysicsWorld::Impl::RebuildFixtures(Slot& slot) {
-    std::vector<Fixture> old;
-    old.swap(slot.fixtures);
-    for (const Fixture& f : old) slot.body->DestroyFixture(f.fixture);
-    for (const Fixture& f : old) AddFixture(slot, *f.collider);
+    std::vector<Collider*> colliders = CollidersOf(slot);
+    for (Collider* c : colliders) RemoveFixture(slot, *c);
+    for (Collider* c : colliders) AddFixture(slot, *c);
 }
 
-void PhysicsWorld::Impl::ApplyBodyFields(Slot& s) {
+void PhysicsWorld::Impl::ApplyBodyFields(int32_t index) {
+    Slot& s = slots[index];
     Body& b = *s.component;
-    s.type = b.type;
-    s.body->SetType(ToBox2D(b.type));
-    s.body->SetBullet(b.bullet);
-    s.body->SetFixedRotation(b.fixedRotation);
-    s.body->SetGravityScale(b.gravityScale);
-    s.body->SetAwake(true);
+    if (b.type != s.type) {
+        // Moving bodies and the rest are kept differently (one world or all): start afresh.
+        SceneObject& o = *s.object;
+        DestroySlot(index);
+        CreateSlot(o, &b);
+        return;
+    }
+    ForEachCopy(s, [&](b2Body* body) {
+        body->SetBullet(b.bullet);
+        body->SetFixedRotation(b.fixedRotation);
+        body->SetGravityScale(b.gravityScale);
+        body->SetAwake(true);
+    });
+}
+
+void PhysicsWorld::Impl::SetVelocity(Slot& s, b2Vec2 v) {
+    if (s.swept) {
+        s.ownVelocity = v;
+        return;
+    }
+    ForEachCopy(s, [&](b2Body* b) { b->SetLinearVelocity(v); });
+}
+
+void PhysicsWorld::Impl::StepShards(float h) {
+    // Iteration counts as Box2D advises; our bodies rarely stack, so they are seldom all used.
+    for (auto& w : shards) w->Step(h, 8, 3);
 }
 
 void PhysicsWorld::Impl::PushMovedTransforms(float dt) {
@@ -194,10 +344,9 @@ void PhysicsWorld::Impl::PushMovedTransforms(float dt) {
             s.scale = pose.scale;
             RebuildFixtures(s);
         }
-        if (pose.position.x == s.x && pose.position.y == s.y && pose.degrees == s.degrees)
-            continue;
+        if (pose.position.x == s.x && pose.position.y == s.y && pose.degrees == s.degrees) continue;
         b2Vec2 target = ToMetres(pose.position);
-        b2Vec2 from = ToMetres(s.x, s.y);
+        b2Vec2 move = target - ToMetres(s.x, s.y);
         float turn = WrapDegrees(pose.degrees - s.degrees) / kDegrees;
         s.x = pose.position.x;
         s.y = pose.position.y;
@@ -205,17 +354,23 @@ void PhysicsWorld::Impl::PushMovedTransforms(float dt) {
         // A kinematic mover (a sliding row) is carried to its new pose by velocity over the
         // step, so Box2D sees it sweep and pushes balls ahead of it. Teleported onto a ball,
         // it would leave Box2D to pull them apart, and that can shove the ball through a wall.
-        b2Vec2 move = target - from;
         if (s.type == BodyType::Kinematic && dt > 0 &&
             move.LengthSquared() < b2_maxTranslationSquared) {
             s.ownVelocity = s.body->GetLinearVelocity();
             s.ownSpin = s.body->GetAngularVelocity();
             s.swept = true;
-            s.body->SetLinearVelocity(s.ownVelocity + (1.f / dt) * move);
-            s.body->SetAngularVelocity(s.ownSpin + turn / dt);
+            b2Vec2 v = s.ownVelocity + (1.f / dt) * move;
+            float w = s.ownSpin + turn / dt;
+            ForEachCopy(s, [&](b2Body* b) {
+                b->SetLinearVelocity(v);
+                b->SetAngularVelocity(w);
+            });
         } else {
-            s.body->SetTransform(target, pose.degrees / kDegrees);
-            s.body->SetAwake(true);
+            float angle = pose.degrees / kDegrees;
+            ForEachCopy(s, [&](b2Body* b) {
+                b->SetTransform(target, angle);
+                b->SetAwake(true);
+            });
         }
     }
 }
@@ -225,12 +380,16 @@ void PhysicsWorld::Impl::WriteBackPoses() {
         if (!s.body || s.type == BodyType::Static) continue;
         if (s.swept) {
             s.swept = false;
-            s.body->SetLinearVelocity(s.ownVelocity);
-            s.body->SetAngularVelocity(s.ownSpin);
+            ForEachCopy(s, [&](b2Body* b) {
+                b->SetLinearVelocity(s.ownVelocity);
+                b->SetAngularVelocity(s.ownSpin);
+            });
             // A mover with no motion of its own ends exactly where code put it, not a float's
             // breadth off after the sweep.
             if (s.ownVelocity.LengthSquared() == 0 && s.ownSpin == 0) {
-                s.body->SetTransform(ToMetres(s.x, s.y), s.degrees / kDegrees);
+                b2Vec2 p = ToMetres(s.x, s.y);
+                float angle = s.degrees / kDegrees;
+                ForEachCopy(s, [&](b2Body* b) { b->SetTransform(p, angle); });
                 continue;
             }
         } else if (!s.body->IsAwake()) {

@@ -165,8 +165,15 @@ void Scene::CreateComponent(Component& c) {
 }
 
 void Scene::Destroy(SceneObject& object, float seconds) {
-    if (seconds <= 0) object.destroying_ = true;
+    if (seconds <= 0) MarkDestroying(object);
     pendingDestroy_.push_back({object.handle(), Time::time + std::max(0.f, seconds)});
+}
+
+// An object on its way out takes its children with it: none of them updates or collides again.
+void Scene::MarkDestroying(SceneObject& object) {
+    object.destroying_ = true;
+    for (Handle h : object.transform().children())
+        if (SceneObject* child = Registry::objects().Get(h)) MarkDestroying(*child);
 }
 
 void Scene::KeepAcrossReload(SceneObject& object) {

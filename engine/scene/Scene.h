@@ -76,6 +76,7 @@ private:
     void BringToLife(SceneObject& root);
     void CreateComponent(Component& c);
     void DestroyNow(SceneObject& object);
+    static void MarkDestroying(SceneObject& object);
     void DestroyEverythingNotKept();
     void RemoveDeadObjects();
     SceneObject& CopyTree(const SceneObject& original, Transform* parent, class CopyMap& map);

@@ -23,12 +23,15 @@ float FoldBetweenWalls(float x, float vx, float seconds, float wall) {
 }
 
 // Landing spots along the stopper, tried in turn: the ends turn the ball, the middle keeps it.
-constexpr float kAims[] = {0, 0.4f, -0.25f, -0.45f, 0.2f, 0.5f, -0.1f};
+constexpr float kAims[] = {0.1f, 0.75f, -0.6f, -0.85f, 0.35f, 0.9f, -0.2f};
 
 }  // namespace
 
 void Autopilot::PollInput(engine::InputState& state) {
     inner_.PollInput(state);
+    // The pointer is the autopilot's own, whatever the inner backend thinks of it.
+    state.pointerHeld = held_;
+    state.pointerPosition = position_;
     ++frames_;
     double dt = inner_.FrameSeconds();
     ZintraGameManger* manager = ZintraGameManger::instance.get();
@@ -37,7 +40,7 @@ void Autopilot::PollInput(engine::InputState& state) {
     if (manager->gameState != GameState::game) {
         // Menu or game over: tap, let go, tap again a little later until the game starts.
         wasPlaying_ = false;
-        if (state.pointerHeld) Release(state);
+        if (held_) Release(state);
         else if (frames_ % 20 == 0) Press(state, 0);
         return;
     }
@@ -46,7 +49,7 @@ void Autopilot::PollInput(engine::InputState& state) {
         heldSeconds_ = 0;
     }
 
-    if (state.pointerHeld) {
+    if (held_) {
         heldSeconds_ += dt;
         if (slowMotionEvery > 0 && heldSeconds_ > slowMotionEvery) {
             Release(state);
@@ -89,8 +92,11 @@ float Autopilot::TargetX() const {
             soonestIndex = i;
         }
     }
-    float halfWidth = 0.5f * stopper->transform().lossyScale().x;
-    return target - kAims[soonestIndex % std::size(kAims)] * halfWidth * 2 * aimSpread;
+    if (soonest == std::numeric_limits<float>::max()) return target;  // nothing falls: stay
+    // A new landing spot every second and a half, so balls leave at many angles.
+    float halfWidth = 0.6f * stopper->transform().lossyScale().x;
+    size_t aim = (soonestIndex + frames_ / 90) % std::size(kAims);
+    return target - kAims[aim] * halfWidth * aimSpread;
 }
 
 void Autopilot::Press(engine::InputState& state, float controllerX) {
@@ -100,17 +106,18 @@ void Autopilot::Press(engine::InputState& state, float controllerX) {
     float gain = drag && drag->dragGain > 0 ? drag->dragGain : 1;
     // With the grab taken at controller x / gain, the drag maps the pointer straight through.
     Vector pixels = camera->WorldToScreenPoint(Vector{controllerX / gain, 0});
-    if (!state.pointerHeld) {
+    if (!held_) {
         state.pointerDown = true;
         releasedSeconds_ = 0;
         heldSeconds_ = 0;
     }
-    state.pointerHeld = true;
-    state.pointerPosition = Vector{pixels.x, 0.1f * static_cast<float>(state.screenHeight)};
+    held_ = state.pointerHeld = true;
+    position_ = state.pointerPosition =
+        Vector{pixels.x, 0.1f * static_cast<float>(state.screenHeight)};
 }
 
 void Autopilot::Release(engine::InputState& state) {
-    state.pointerHeld = false;
+    held_ = state.pointerHeld = false;
     state.pointerUp = true;
     releasedSeconds_ = 0;
 }

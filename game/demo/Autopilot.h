@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/backend/Backend.h"
+#include "engine/base/Vector.h"
 
 class Autopilot : public engine::Backend {
 public:
@@ -21,7 +22,7 @@ public:
     // The walls for the landing guess: the ball centre's reach in world x.
     float wallX = 2.7f;
     // How far from the stopper's middle it lets balls land (0 middle, 1 the very ends).
-    float aimSpread = 0.8f;
+    float aimSpread = 1.0f;
 
     void PollInput(engine::InputState& state) override;
     double FrameSeconds() override { return inner_.FrameSeconds(); }
@@ -42,4 +43,6 @@ private:
     double heldSeconds_ = 0;     // real time since the pointer last went down
     double releasedSeconds_ = 0;  // real time since it was let go
     bool wasPlaying_ = false;
+    bool held_ = false;
+    engine::Vector position_;
 };

@@ -5,7 +5,9 @@
 #include "engine/physics/Contact.h"
 #include "game/powerups/PowerupsManager.h"
 
-void BallStopper::OnFirstFrame() { startingSize = transform().localScale; }
+void BallStopper::OnFirstFrame() {
+    startingSize = transform().localScale;
+}
 
 void BallStopper::Update() {
     if (auto* controller = followTransform.get()) {

@@ -28,7 +28,8 @@ void EnemyManager::SpawnRow() {
     }
 
     SceneObject& row = scene().CreateObject("Row");
-    if (startSpawnerPosition) row.transform().position(startSpawnerPosition->transform().position());
+    if (startSpawnerPosition)
+        row.transform().position(startSpawnerPosition->transform().position());
     float slotY = firstSpawn ? -distanceOffset : 0;
     for (int i = 0; i < rowNumber; ++i) {
         Ref<SceneObject> pattern = getRandomObj();

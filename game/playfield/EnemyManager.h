@@ -17,8 +17,8 @@ public:
 
     Ref<SceneObject> startSpawnerPosition;  // where a new row's first slot goes
     std::vector<Ref<SceneObject>> objectToSpawn;
-    float distanceOffset = 0.8f;  // slot spacing, and the step of a row move
-    int rowNumber = 7;            // slots per row
+    float distanceOffset = 0.8f;            // slot spacing, and the step of a row move
+    int rowNumber = 7;                      // slots per row
     std::vector<Ref<SceneObject>> rowList;  // oldest first; rows are never removed
     std::vector<Ref<EnemyBricks>> BricksList;
     bool firstSpawn = true;

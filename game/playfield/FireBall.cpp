@@ -1,6 +1,8 @@
 #include "game/playfield/FireBall.h"
 
-void FireBall::OnFirstFrame() { HeroBallMovement(transform().up()); }
+void FireBall::OnFirstFrame() {
+    HeroBallMovement(transform().up());
+}
 
 void FireBall::OnContact(const engine::Contact& contact) {
     if (contact.tag != "EnemyBrick" && contact.tag != "UpperBoundry") return;

@@ -6,7 +6,9 @@
 #include "game/powerups/PowerupsManager.h"
 #include "game/shop/BuyBallHandler.h"
 
-void HeroBall::OnCreate() { rigid = GetComponent<engine::Body>(); }
+void HeroBall::OnCreate() {
+    rigid = GetComponent<engine::Body>();
+}
 
 void HeroBall::OnFirstFrame() {
     startingSize = transform().localScale;
@@ -22,7 +24,8 @@ void HeroBall::Update() {
 }
 
 void HeroBall::HeroBallMovement(Vector direction) {
-    if (auto* body = rigid.get()) body->velocity({ballSpeed * direction.x, ballSpeed * direction.y});
+    if (auto* body = rigid.get())
+        body->velocity({ballSpeed * direction.x, ballSpeed * direction.y});
 }
 
 void HeroBall::BonusPowerUps() {

@@ -6,7 +6,9 @@
 
 namespace {
 // Positions this close count as the same place.
-bool SamePlace(Vector a, Vector b) { return (a - b).SqrMagnitude() < 1e-10f; }
+bool SamePlace(Vector a, Vector b) {
+    return (a - b).SqrMagnitude() < 1e-10f;
+}
 }  // namespace
 
 void MovieEffect::OnCreate() {

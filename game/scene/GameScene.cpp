@@ -32,6 +32,7 @@
 #include "game/powerups/PowerUpsShield.h"
 #include "game/powerups/PowerUpsThreeBall.h"
 #include "game/powerups/PowerupsManager.h"
+#include "game/scene/ContactRelay.h"
 #include "game/scene/DestroyAfter.h"
 #include "game/scene/FieldHud.h"
 #include "game/scene/TapToStart.h"
@@ -71,6 +72,7 @@ constexpr float kSpawnPointY = kStopperY + 0.3f;
 constexpr float kControllerY = -4.3f;
 constexpr float kBlockerY = kStopperY - 0.3f;
 constexpr float kFieldBottom = -kCameraHalfHeight;
+constexpr float kStopperEndSlant = 18;  // degrees: a ball off an end leaves at twice this
 
 engine::SpriteRenderer& AddSprite(SceneObject& object, engine::Sprite sprite, Vector size,
                                   Colour colour, int order) {
@@ -260,15 +262,15 @@ SceneObject& ShotTemplate(Scene& scene, const Effects& fx) {
 }
 
 // The brick and pickup templates a row slot may receive, each listed as often as it should
-// come up: about six bricks in ten slots, two gaps, and a pickup every row or so, extra balls
-// the most common of them.
+// come up. A row holds about four bricks, a gap and every other row an extra ball: enough to
+// keep up with a row every five seconds when the player aims well, not when they do not.
 void FillSlots(EnemyManager& rows, SceneObject& brick, SceneObject& empty,
                const std::vector<SceneObject*>& pickups, SceneObject& addBall) {
     auto add = [&](SceneObject& slot, int times) {
         for (int i = 0; i < times; ++i) rows.objectToSpawn.push_back(&slot);
     };
     add(brick, 22);
-    add(empty, 8);
+    add(empty, 6);
     add(addBall, 3);
     for (SceneObject* pickup : pickups) add(*pickup, 1);
 }
@@ -296,20 +298,23 @@ Player BuildPlayer(Scene& scene, const Effects& fx) {
     SceneObject& stopper = scene.CreateObject("Stopper");
     stopper.transform().position({0, kStopperY});
     AddSprite(stopper, art::Stopper(), art::kStopperSize, palette::kStopper, Order::Stopper);
-    // A flat top with round ends: hitting an end sends the ball off at an angle.
-    Vector size = art::kStopperSize;
-    float capRadius = size.y / 2;
-    AddCollider<engine::BoxCollider>(stopper, Layer::Stopper, Layer::Ball).size = {
-        size.x - 2 * capRadius, size.y};
-    for (float side : {-1.f, 1.f}) {
-        auto& cap = AddCollider<engine::CircleCollider>(stopper, Layer::Stopper, Layer::Ball);
-        cap.radius = capRadius;
-        cap.offset = {side * (size.x / 2 - capRadius), 0};
-    }
     auto& logic = stopper.AddComponent<BallStopper>();
     logic.followTransform = &controller;
     logic.stickHitParticle = fx.stopperHit;
-    logic.doubleScale = {1.6f, 1, 1};
+    logic.doubleScale = {1.5f, 1.5f, 1};  // uniform, so the slanted ends keep their angle
+    // A flat middle and two slanted ends: a ball landing on an end leaves at an angle, so the
+    // player aims with the stopper's ends.
+    Vector size = art::kStopperSize;
+    AddCollider<engine::BoxCollider>(stopper, Layer::Stopper, Layer::Ball).size = {size.x / 2,
+                                                                                   size.y};
+    for (float side : {-1.f, 1.f}) {
+        SceneObject& end = scene.CreateObject("StopperEnd", &stopper.transform());
+        end.transform().localPosition = {side * size.x * 3 / 8, -0.01f};
+        end.transform().localRotation = -side * kStopperEndSlant;
+        AddCollider<engine::BoxCollider>(end, Layer::Stopper, Layer::Ball).size = {size.x / 4 + 0.04f,
+                                                                                  size.y * 0.7f};
+        end.AddComponent<ContactRelay>().target = &logic;
+    }
     player.stopper = &stopper;
 
     SceneObject& drag = scene.CreateObject("StopperDrag");

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -92,7 +93,7 @@ void BuildScene(Scene& s, std::shared_ptr<Image> twoTone) {
     auto& particles = burst.AddComponent<ParticleSystem>();
     particles.startColour = Colour::Hex(0xFF8000);
     particles.startSize = 0.5f;
-    particles.startSpeed = {0.2f, 0.4f};
+    particles.startSpeed = {1.5f, 2.5f};
     particles.startLifetime = 5;
     particles.burstCount = 30;
 }
@@ -100,7 +101,7 @@ void BuildScene(Scene& s, std::shared_ptr<Image> twoTone) {
 TEST_F(OffscreenDrawTest, SpritesTextAndParticlesLandWhereTheCameraPutsThem) {
     auto twoTone = TwoToneImage();
     Build([&](Scene& s) { BuildScene(s, twoTone); });
-    Frames(3);
+    Frames(6);
     ASSERT_TRUE(backend.ReadFrame(frame));
     ASSERT_EQ(frame.width, 540);
     ASSERT_EQ(frame.height, 960);
@@ -118,12 +119,20 @@ TEST_F(OffscreenDrawTest, SpritesTextAndParticlesLandWhereTheCameraPutsThem) {
     EXPECT_TRUE(Near(At(325, 480), 0x00FFFF, 8)) << std::hex << At(325, 480);
     EXPECT_TRUE(Near(At(190, 480), kBackground));
 
-    // Orange where the particles bunch, around (270, 864).
-    Rgb p = RgbOf(At(270, 864));
-    EXPECT_GT(p.r, 200);
-    EXPECT_GT(p.g, 70);
-    EXPECT_LT(p.g, 170);
-    EXPECT_LT(p.b, 90);
+    // The burst from (270, 864) after six frames: 0.15 to 0.25 units out, so orange spreads
+    // wider than one particle (48 pixels) yet stays near its origin.
+    int orangeMinX = 540, orangeMaxX = -1, orangeFar = 0;
+    for (int y = 700; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            Rgb p = RgbOf(At(x, y));
+            if (p.r < 200 || p.g < 60 || p.g > 180 || p.b > 100) continue;
+            orangeMinX = std::min(orangeMinX, x);
+            orangeMaxX = std::max(orangeMaxX, x);
+            if (std::hypot(x - 270, y - 864) > 60) ++orangeFar;
+        }
+    }
+    EXPECT_GT(orangeMaxX - orangeMinX, 60);
+    EXPECT_EQ(orangeFar, 0);
 
     // The score text, 0.8 units = 77 pixels tall on row 720: white pixels on its line only,
     // spread over the width the painter measures for it.
@@ -156,7 +165,7 @@ TEST_F(OffscreenDrawTest, SpritesTextAndParticlesLandWhereTheCameraPutsThem) {
 TEST_F(OffscreenDrawTest, ScreenshotIsAPngOfTheLastFrame) {
     auto twoTone = TwoToneImage();
     Build([&](Scene& s) { BuildScene(s, twoTone); });
-    Frames(3);
+    Frames(6);
     fs::path file = TempFolder() / "frame.png";
     ASSERT_TRUE(backend.SaveScreenshot(file.string()));
     EXPECT_GT(fs::file_size(file), 1000u);

@@ -105,4 +105,18 @@ TEST(SdlBackendTest, NoSoundDeviceFallsBackToSilenceWithOneLogLine) {
     EXPECT_TRUE(backend->audio().IsPlaying(v));  // timing goes on as if it sounded
 }
 
+TEST(SdlBackendTest, NoDisplayIsReportedNotCrashed) {
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    std::string saved = previous ? previous : "";
+    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    std::string error;
+    auto backend = SdlBackend::Open(error);
+    if (previous)
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(backend, nullptr);
+    EXPECT_NE(error.find("Cannot open a window"), std::string::npos) << error;
+}
+
 }  // namespace

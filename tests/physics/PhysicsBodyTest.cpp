@@ -46,8 +46,7 @@ TEST_P(PhysicsBounceTest, ElasticWallBounceKeepsSpeed) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, PhysicsBounceTest,
                          testing::Values(BounceCase{"crawl", {0.2f, 0}},
-                                         BounceCase{"slow", {0.8f, 0}},
-                                         BounceCase{"game", {7, 0}},
+                                         BounceCase{"slow", {0.8f, 0}}, BounceCase{"game", {7, 0}},
                                          BounceCase{"slanted", {5, 4}},
                                          BounceCase{"fast", {40, 10}}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -55,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Speeds, PhysicsBounceTest,
 TEST_F(PhysicsBodyTest, FrameIsCutIntoEqualSubStepsOfAtMostASixtieth) {
     Build([](Scene& s) { MakeBall(s, "ball", {0, 0}, {1, 0}); });
     engine::PhysicsWorld& world = scene->physics();
-    const std::pair<float, int> cases[] = {{0.f, 0},        {1 / 600.f, 1}, {1 / 120.f, 1},
-                                           {1 / 60.f, 1},   {1 / 30.f, 2},  {0.05f, 3},
+    const std::pair<float, int> cases[] = {{0.f, 0},      {1 / 600.f, 1}, {1 / 120.f, 1},
+                                           {1 / 60.f, 1}, {1 / 30.f, 2},  {0.05f, 3},
                                            {1 / 3.f, 20}};
     for (auto [dt, steps] : cases) {
         float x0 = scene->Find("ball")->transform().position().x;
@@ -82,7 +81,8 @@ TEST_P(PhysicsCodeMoveTest, WallMovedByCodeIsMetWhereItNowStands) {
     Build([&](Scene& s) {
         ball = &MakeBall(s, "ball", {0, 0}, {6, 0});
         wall = &MakeWall(s, "wall", {GetParam().startX, 0}, {0.5f, 4});
-        if (GetParam().kinematic) wall->AddComponent<engine::Body>().type = engine::BodyType::Kinematic;
+        if (GetParam().kinematic)
+            wall->AddComponent<engine::Body>().type = engine::BodyType::Kinematic;
     });
     Frames(1);
     wall->transform().localPosition.x = 1;  // face now at x = 0.75

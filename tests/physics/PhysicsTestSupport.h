@@ -71,7 +71,11 @@ inline engine::SceneObject& MakeBall(engine::Scene& s, const std::string& name, 
     return o;
 }
 
-inline ContactLog& Log(engine::SceneObject& o) { return *o.GetComponent<ContactLog>(); }
-inline engine::Body& BodyOf(engine::SceneObject& o) { return *o.GetComponent<engine::Body>(); }
+inline ContactLog& Log(engine::SceneObject& o) {
+    return *o.GetComponent<ContactLog>();
+}
+inline engine::Body& BodyOf(engine::SceneObject& o) {
+    return *o.GetComponent<engine::Body>();
+}
 
 }  // namespace physics_test

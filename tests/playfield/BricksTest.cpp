@@ -23,6 +23,7 @@ class BricksTest : public playfield_test::PlayfieldFixture {
 protected:
     // One brick at `at` whose life draw can only give `life`; the session pieces it calls.
     void BuildBrick(Vector at, int life, IntPair range = {0, 0}) {
+        ball_ = nullptr;  // it belonged to the previous scene
         Build([=, this](Scene& s) {
             SceneObject& session = s.CreateObject("Session");
             scores = &session.AddComponent<ScoreHandler>();

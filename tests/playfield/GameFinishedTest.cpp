@@ -29,10 +29,12 @@ class GameFinishedTest : public playfield_test::PlayfieldFixture {
 protected:
     // A camera, a warning line, the managers and one brick at each of the given heights.
     void BuildField(std::vector<float> brickHeights) {
+        bricks.clear();  // they belonged to the previous scene
         Build([=, this](Scene& s) {
             camera = &s.CreateObject("Camera").AddComponent<engine::Camera>();
             camera->backgroundColour = kSky;
             SceneObject& session = s.CreateObject("Session");
+            session.AddComponent<playfield_test::RecordingSounds>();
             main = &session.AddComponent<MainGameHandler>();
             manager = &session.AddComponent<ZintraGameManger>();
             rows = &session.AddComponent<EnemyManager>();
@@ -68,7 +70,6 @@ TEST_F(GameFinishedTest, WarningRisesInTheSameFrameOnlyBelowTheLine) {
     };
     for (Case c : {Case{0.99f, true}, Case{1.0f, false}, Case{3, false}, Case{-1, true}}) {
         SCOPED_TRACE(c.y);
-        bricks.clear();
         BuildField({4, c.y});
         EXPECT_EQ(finish->warning, c.warning);
     }
@@ -173,7 +174,8 @@ TEST_F(GameFinishedTest, TwoTriggersInOneFrameStartOneGameOver) {
     EXPECT_EQ(manager->gameState, ZintraGameManger::GameState::gameover);
     // A later call (a ball added and lost after the end) goes no further than the guard.
     finish->CallGameOver();
-    EXPECT_EQ(scene->routines().count(), 3u);  // warning flash and one game-over routine
+    Seconds(1.5);
+    EXPECT_EQ(Count("gameover"), 1);  // one game-over routine played its sound
 }
 
 TEST_F(GameFinishedTest, CallGameOverWithoutTheOtherManagersOnlySetsTheFlag) {

@@ -81,7 +81,8 @@ TEST_F(RowsTest, StartUpLaysThreeRowsStepApartWithTheLowestTwoStepsDown) {
     }
     // Every brick registered itself, and each copy tints its own face.
     ASSERT_EQ(rows->BricksList.size(), 21u);
-    for (auto& b : rows->BricksList) EXPECT_EQ(&b->spriteRend->object().transform().parent()->object(), &b->object());
+    for (auto& b : rows->BricksList)
+        EXPECT_EQ(&b->spriteRend->object().transform().parent()->object(), &b->object());
 }
 
 TEST_F(RowsTest, RowSlidesOneStepInHalfASecondLinearly) {

@@ -32,9 +32,11 @@ protected:
     }
 
     engine::Scene& Build(engine::Scene::Builder builder) {
+        loop.reset();
+        scene.reset();
         scene = std::make_unique<engine::Scene>(std::move(builder));
-        scene->Load();
         loop = std::make_unique<engine::FrameLoop>(backend, *scene);
+        scene->Load();
         return *scene;
     }
 

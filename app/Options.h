@@ -1,0 +1,26 @@
+// The command line of the game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Options {
+    enum class Mode { Window, Demo, Headless };
+    Mode mode = Mode::Window;
+    bool modeGiven = false;
+    std::optional<uint64_t> seed;
+    std::string inputFile;       // --input: script to play back (headless)
+    std::string recordFile;      // --record: script to write (window)
+    std::string dumpFile;        // --dump: state after the last frame, as JSON
+    uint64_t frames = 0;         // --frames: 0 means until the script or the demo ends
+    double seconds = 0;          // --seconds: simulated time of a demo (0: default)
+    double screenshotEvery = 0;  // --screenshot-every K DIR: seconds of game time
+    std::string screenshotDir;
+    int doubleBallsUpTo = 0;     // --balls N: the demo's autopilot doubles balls up to N
+    bool help = false;
+};
+
+// Null with `error` set for a command line that cannot be understood.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+extern const char* const kUsage;

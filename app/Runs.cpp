@@ -1,0 +1,173 @@
+#include "app/Runs.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/InputRecorder.h"
+#include "engine/backend/InputScriptFile.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/time/Time.h"
+#include "game/demo/Autopilot.h"
+#include "game/demo/GameRunner.h"
+#include "game/demo/StateDump.h"
+
+using engine::Prefs;
+using engine::Time;
+
+namespace {
+
+constexpr double kDefaultDemoSeconds = 30;
+constexpr double kNoDisplayScreenshotEvery = 6;
+constexpr const char* kNoDisplayScreenshotDir = "zintra-demo";
+
+// Saves a PNG every `every` seconds of game time, named by its number and moment.
+class ScreenshotTimer {
+public:
+    ScreenshotTimer(engine::Backend& backend, double every, std::string folder)
+        : backend_(backend), every_(every), folder_(std::move(folder)) {
+        if (active()) std::filesystem::create_directories(folder_);
+    }
+    bool active() const { return every_ > 0 && !folder_.empty(); }
+    // Time has already moved on to this frame's when the frame is painted.
+    bool due() const { return active() && Time::time + 1e-9 >= next_; }
+    void AfterDraw() {
+        if (!due()) return;
+        next_ += every_;
+        char name[64];
+        std::snprintf(name, sizeof name, "/shot-%03d-t%07.1f.png", ++count_, Time::time);
+        if (backend_.SaveScreenshot(folder_ + name)) ++saved_;
+    }
+    int saved() const { return saved_; }
+
+private:
+    engine::Backend& backend_;
+    double every_;
+    std::string folder_;
+    double next_ = 0;
+    int count_ = 0;
+    int saved_ = 0;
+};
+
+void WireScreenshots(GameRunner& run, ScreenshotTimer& shots) {
+    if (shots.active()) run.loop().afterDraw = [&shots](engine::Painter&) { shots.AfterDraw(); };
+}
+
+bool DumpIfAsked(const Options& options) {
+    if (options.dumpFile.empty()) return true;
+    if (StateDump::WriteFile(options.dumpFile)) return true;
+    std::fprintf(stderr, "zintra: cannot write %s\n", options.dumpFile.c_str());
+    return false;
+}
+
+uint64_t FreshSeed() { return std::random_device{}(); }
+
+bool StartDrawing(engine::HeadlessBackend& backend) {
+    std::string error;
+    if (backend.EnableDrawing(error)) return true;
+    std::fprintf(stderr, "zintra: screenshots are off: %s\n", error.c_str());
+    return false;
+}
+
+}  // namespace
+
+int RunDemo(const Options& options) {
+    double seconds = options.seconds > 0 ? options.seconds : kDefaultDemoSeconds;
+    // The demo keeps its own save, so the player's high score stays the player's.
+    Prefs::Open(Prefs::DefaultDataFolder() + "demo/");
+    engine::HeadlessBackend headless;
+    ScreenshotTimer shots(headless, options.screenshotEvery, options.screenshotDir);
+    if (shots.active() && StartDrawing(headless)) headless.paintWhen = [&shots] { return shots.due(); };
+    Autopilot pilot(headless);
+    pilot.doubleBallsUpTo = options.doubleBallsUpTo;
+    GameRunner run(pilot, options.seed.value_or(1));
+    WireScreenshots(run, shots);
+    run.onGameOver = [](const GameRunner::GameRecord& game) {
+        std::printf("game %d: score %d, balls at the end %d, frames %llu, %.1f s\n", game.number,
+                    game.score, game.ballsAtEnd, static_cast<unsigned long long>(game.frames),
+                    game.seconds);
+        std::fflush(stdout);
+    };
+    while (Time::time < seconds && (options.frames == 0 || Time::frameCount < options.frames))
+        run.Frame();
+    std::printf("demo: %zu games finished in %.1f s of game time, %llu frames\n",
+                run.games().size(), Time::time,
+                static_cast<unsigned long long>(Time::frameCount));
+    if (shots.active())
+        std::printf("demo: %d screenshots in %s\n", shots.saved(), options.screenshotDir.c_str());
+    bool dumped = DumpIfAsked(options);
+    Prefs::Close();
+    return dumped ? 0 : 1;
+}
+
+int RunHeadless(const Options& options) {
+    engine::HeadlessBackend headless;
+    std::optional<engine::ScriptFile> header;
+    if (!options.inputFile.empty()) {
+        std::string error;
+        header = engine::LoadInputScript(options.inputFile, headless.script(), 540, 960, error);
+        if (!header) {
+            std::fprintf(stderr, "zintra: %s: %s\n", options.inputFile.c_str(), error.c_str());
+            return 2;
+        }
+    }
+    // A replay starts from an empty save, so the same script always plays the same game.
+    Prefs::Close();
+    uint64_t seed = options.seed.value_or(header && header->hasSeed ? header->seed : 1);
+    ScreenshotTimer shots(headless, options.screenshotEvery, options.screenshotDir);
+    if (shots.active() && StartDrawing(headless)) headless.paintWhen = [&shots] { return shots.due(); };
+    GameRunner run(headless, seed);
+    WireScreenshots(run, shots);
+    uint64_t frames = options.frames > 0 ? options.frames : 60 * 60;
+    while (Time::frameCount < frames && run.Frame()) {
+    }
+    std::printf("headless: seed %llu, %llu frames, %.1f s of game time\n",
+                static_cast<unsigned long long>(seed),
+                static_cast<unsigned long long>(Time::frameCount), Time::time);
+    return DumpIfAsked(options) ? 0 : 1;
+}
+
+int RunWindow(const Options& options) {
+    std::string error;
+    std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::Open(error);
+    if (!window) {
+        if (options.modeGiven || !options.recordFile.empty()) {
+            std::fprintf(stderr, "zintra: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("zintra: no display (%s); playing the headless demo instead\n",
+                    error.c_str());
+        Options demo = options;
+        demo.seconds = kDefaultDemoSeconds;
+        if (demo.screenshotDir.empty()) {
+            demo.screenshotEvery = kNoDisplayScreenshotEvery;
+            demo.screenshotDir = kNoDisplayScreenshotDir;
+        }
+        return RunDemo(demo);
+    }
+    engine::Log::SetEcho(true);
+    Prefs::Open(Prefs::DefaultDataFolder());
+    uint64_t seed = options.seed.value_or(FreshSeed());
+    std::unique_ptr<engine::InputRecorder> recorder;
+    engine::Backend* backend = window.get();
+    if (!options.recordFile.empty()) {
+        recorder = std::make_unique<engine::InputRecorder>(*window, options.recordFile, seed);
+        if (!recorder->recording())
+            std::fprintf(stderr, "zintra: cannot write %s\n", options.recordFile.c_str());
+        backend = recorder.get();
+    }
+    {
+        GameRunner run(*backend, seed);
+        ScreenshotTimer shots(*window, options.screenshotEvery, options.screenshotDir);
+        WireScreenshots(run, shots);
+        while (run.Frame())
+            if (engine::Input::GetKeyDown(engine::Key::F11)) window->ToggleFullscreen();
+        DumpIfAsked(options);
+    }
+    Prefs::Close();
+    return 0;
+}
