@@ -11,24 +11,41 @@ constexpr double kTimeTolerance = 1e-6;
 VoiceId HeadlessAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume,
                                   bool loop) {
     if (!clip || clip->length() <= 0) return 0;
-    if (static_cast<int>(voices_.size()) >= maxVoices_ && !MakeRoom()) return 0;
+    bool audible = audible_ < maxVoices_ || MakeRoom();
+    // A loop without a place would stay silent for ever: that one is refused.
+    if (!audible && loop) return 0;
     VoiceId id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;
     ++playsByName_[clip->name];
     ++playsStarted_;
-    voices_.push_back({id, std::move(clip), std::clamp(volume, 0.f, 1.f), loop, 0.0});
+    audible_ += audible ? 1 : 0;
+    voices_.push_back({id, std::move(clip), std::clamp(volume, 0.f, 1.f), loop, 0.0, audible});
     return id;
 }
 
 bool HeadlessAudioDevice::MakeRoom() {
-    auto oldest = std::find_if(voices_.begin(), voices_.end(), [](auto& v) { return !v.loop; });
+    auto oldest = std::find_if(voices_.begin(), voices_.end(),
+                               [](auto& v) { return v.audible && !v.loop; });
     if (oldest == voices_.end()) return false;
-    voices_.erase(oldest);
+    oldest->audible = false;
+    --audible_;
     return true;
 }
 
+// Drops the voices from `first` on, which stable_partition has gathered at the end.
+void HeadlessAudioDevice::Forget(std::vector<Voice>::iterator first) {
+    for (auto it = first; it != voices_.end(); ++it) audible_ -= it->audible ? 1 : 0;
+    voices_.erase(first, voices_.end());
+}
+
 void HeadlessAudioDevice::Stop(VoiceId voice) {
-    std::erase_if(voices_, [voice](auto& v) { return v.id == voice; });
+    Forget(std::stable_partition(voices_.begin(), voices_.end(),
+                                 [voice](auto& v) { return v.id != voice; }));
+}
+
+bool HeadlessAudioDevice::IsAudible(VoiceId voice) const {
+    const Voice* v = Find(voice);
+    return v && v->audible;
 }
 
 bool HeadlessAudioDevice::IsPlaying(VoiceId voice) const { return Find(voice) != nullptr; }
@@ -42,9 +59,9 @@ void HeadlessAudioDevice::SetMasterVolume(float volume) { master_ = std::clamp(v
 
 void HeadlessAudioDevice::Advance(float realSeconds) {
     for (auto& v : voices_) v.elapsed += realSeconds;
-    std::erase_if(voices_, [](auto& v) {
-        return !v.loop && v.elapsed >= v.clip->length() - kTimeTolerance;
-    });
+    Forget(std::stable_partition(voices_.begin(), voices_.end(), [](auto& v) {
+        return v.loop || v.elapsed < v.clip->length() - kTimeTolerance;
+    }));
 }
 
 int HeadlessAudioDevice::PlaysOf(std::string_view clipName) const {

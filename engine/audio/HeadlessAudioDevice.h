@@ -1,5 +1,7 @@
 // A silent sound device with exact timing: a voice plays until its clip's length of real frame
 // time has passed through Advance, a looping voice until it is stopped. Tests read its counts.
+// Like the mixer, it has a limited number of audible voices; a voice that loses its place (or
+// finds none) goes on silently for its length, so callers see every voice play to its end.
 #pragma once
 
 #include <string>
@@ -13,8 +15,8 @@ namespace engine {
 
 class HeadlessAudioDevice : public AudioDevice {
 public:
-    // Like the SDL device, at most `maxVoices` play at once; a new voice then takes the place
-    // of the oldest non-looping one.
+    // Like the SDL device, at most `maxVoices` are audible at once; a new voice then takes the
+    // place of the oldest audible non-looping one, which goes on silently. Loops keep theirs.
     explicit HeadlessAudioDevice(int maxVoices = 32) : maxVoices_(maxVoices) {}
 
     VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
@@ -25,6 +27,10 @@ public:
     float masterVolume() const override { return master_; }
     void Advance(float realSeconds) override;
     int playingCount() const override { return static_cast<int>(voices_.size()); }
+
+    // Playing and holding one of the audible places.
+    bool IsAudible(VoiceId voice) const;
+    int audibleCount() const { return audible_; }
 
     // Voices started since the device was made (stolen and finished ones included).
     int playsStarted() const { return playsStarted_; }
@@ -42,15 +48,18 @@ private:
         float volume;
         bool loop;
         double elapsed;
+        bool audible;
     };
     const Voice* Find(VoiceId voice) const;
     bool MakeRoom();
+    void Forget(std::vector<Voice>::iterator first);
 
     std::vector<Voice> voices_;  // in the order they started
     std::unordered_map<std::string, int> playsByName_;  // bounded by the number of clip names
     VoiceId nextId_ = 1;
     int maxVoices_;
     int playsStarted_ = 0;
+    int audible_ = 0;
     float master_ = 1;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -25,6 +26,16 @@ void SDLCALL OnChannelFinished(int channel) {
 
 constexpr int kFrequency = 44100;
 constexpr int kChunkSize = 1024;  // ~23 ms: short enough for hits to feel immediate
+// Each voice enters the mix 12 dB down, so four full-scale voices in step still add up without
+// clipping; the limiter gives the 12 dB back and holds louder moments under -1 dBFS.
+constexpr float kHeadroom = 0.25f;
+constexpr float kCeiling = 0.89f;
+
+// Runs on the audio thread after the channels are mixed.
+void SDLCALL LimitOutput(void* limiter, Uint8* stream, int bytes) {
+    int frames = bytes / int(2 * sizeof(int16_t));
+    static_cast<Limiter*>(limiter)->Process(reinterpret_cast<int16_t*>(stream), frames, 2);
+}
 
 }  // namespace
 
@@ -51,17 +62,22 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error, int cha
     Mix_AllocateChannels(channels);
     for (auto& ends : channelEnds) ends.store(0);
     Mix_ChannelFinished(OnChannelFinished);
-    return std::unique_ptr<SdlAudioDevice>(
+    std::unique_ptr<SdlAudioDevice> device(
         new SdlAudioDevice(channels, frequency, format, outputChannels));
+    // The headroom and the limiter work on 16-bit stereo, what the mixer was asked for.
+    if (format == AUDIO_S16SYS && outputChannels == 2) Mix_SetPostMix(LimitOutput, &device->limiter_);
+    return device;
 }
 
 SdlAudioDevice::SdlAudioDevice(int channels, int frequency, uint16_t format, int outputChannels)
     : channels_(size_t(channels)),
+      limiter_(1 / kHeadroom, kCeiling, frequency),
       frequency_(frequency),
       format_(format),
       outputChannels_(outputChannels) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_ChannelFinished(nullptr);
     for (auto& [key, converted] : converted_) Mix_FreeChunk(converted.chunk);
@@ -92,12 +108,52 @@ int SdlAudioDevice::PickChannel() const {
     return oldest;
 }
 
+double SdlAudioDevice::Now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+VoiceId SdlAudioDevice::NextVoice() {
+    VoiceId v = nextVoice_++;
+    if (nextVoice_ == 0) nextVoice_ = 1;
+    return v;
+}
+
+VoiceId SdlAudioDevice::PlaySilently(const AudioClip& clip) {
+    DropEndedSilentVoices();
+    VoiceId v = NextVoice();
+    silent_.push_back({v, Now() + clip.length()});
+    return v;
+}
+
+bool SdlAudioDevice::StartedMomentsAgo(const AudioClip* clip) const {
+    double now = Now();
+    for (int i = 0; i < channelCount(); ++i) {
+        const Channel& c = channels_[size_t(i)];
+        if (c.clip.get() == clip && now - c.startedAt < mergeSeconds && Busy(i)) return true;
+    }
+    return false;
+}
+
+void SdlAudioDevice::GiveWay(int channel) {
+    Channel& c = channels_[size_t(channel)];
+    if (!Busy(channel) || c.loop || !c.clip) return;
+    silent_.push_back({c.voice, c.startedAt + c.clip->length()});
+}
+
+void SdlAudioDevice::DropEndedSilentVoices() {
+    double now = Now();
+    std::erase_if(silent_, [now](const SilentVoice& s) { return s.endsAt <= now; });
+}
+
 VoiceId SdlAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
     if (!clip || clip->length() <= 0) return 0;
+    if (!loop && StartedMomentsAgo(clip.get())) return PlaySilently(*clip);
     int channel = PickChannel();
-    if (channel < 0) return 0;  // every channel holds a loop
+    if (channel < 0) return loop ? 0 : PlaySilently(*clip);  // every channel holds a loop
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
+    GiveWay(channel);
     // Halting first means the only end counted from here on is the new voice's own.
     Mix_HaltChannel(channel);
     Channel& c = channels_[size_t(channel)];
@@ -107,15 +163,16 @@ VoiceId SdlAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume
          loop,
          std::clamp(volume, 0.f, 1.f),
          chunk,
-         clip};
+         clip,
+         Now()};
     ApplyVolume(channel);
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
-    c.voice = nextVoice_++;
-    if (nextVoice_ == 0) nextVoice_ = 1;
+    c.voice = NextVoice();
     return c.voice;
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {
+    std::erase_if(silent_, [voice](const SilentVoice& s) { return s.voice == voice; });
     int channel = ChannelOf(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -123,7 +180,12 @@ void SdlAudioDevice::Stop(VoiceId voice) {
 }
 
 bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
-    return ChannelOf(voice) >= 0;
+    if (voice == 0) return false;
+    if (ChannelOf(voice) >= 0) return true;
+    double now = Now();
+    for (const SilentVoice& s : silent_)
+        if (s.voice == voice) return s.endsAt > now;
+    return false;
 }
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
@@ -150,12 +212,16 @@ int SdlAudioDevice::MixerVolumeOf(VoiceId voice) const {
 }
 
 void SdlAudioDevice::Advance(float) {
-    // The mixer keeps its own time; finished voices are read from the end counts.
+    // The mixer keeps its own time; finished voices are read from the end counts, silent ones
+    // from the clock.
+    DropEndedSilentVoices();
 }
 
 int SdlAudioDevice::playingCount() const {
     int n = 0;
     for (int i = 0; i < channelCount(); ++i) n += Busy(i) ? 1 : 0;
+    double now = Now();
+    for (const SilentVoice& s : silent_) n += s.endsAt > now ? 1 : 0;
     return n;
 }
 
@@ -193,6 +259,11 @@ bool SdlAudioDevice::Convert(const AudioClip& clip, Converted& out) const {
     cvt.len = static_cast<int>(bytes);
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
     out.samples.resize(cvt.needed ? size_t(cvt.len_cvt) : bytes);
+    if (format_ == AUDIO_S16SYS && outputChannels_ == 2) {
+        auto* pcm = reinterpret_cast<int16_t*>(out.samples.data());
+        for (size_t i = 0; i < out.samples.size() / sizeof(int16_t); ++i)
+            pcm[i] = static_cast<int16_t>(std::lround(pcm[i] * kHeadroom));
+    }
     out.chunk = Mix_QuickLoad_RAW(out.samples.data(), static_cast<Uint32>(out.samples.size()));
     return out.chunk != nullptr;
 }

@@ -1,5 +1,9 @@
 // The sound device of the SDL backend: clips mixed by SDL2_mixer on a fixed set of channels.
-// When every channel is busy a new voice takes the channel of the oldest non-looping voice.
+// When every channel is busy a new voice takes the channel of the oldest non-looping voice;
+// the voice that gave way goes on silently until its clip would have ended, as does a voice
+// of a clip that already started a moment ago (a second copy in step with the first only adds
+// loudness). So callers see every voice play its full length, however many they start.
+// Voices are mixed with headroom and a limiter on the sum keeps the output from clipping.
 // One device is open at a time (the mixer is process-wide).
 #pragma once
 
@@ -9,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/Limiter.h"
 
 struct Mix_Chunk;
 
@@ -17,6 +22,8 @@ namespace engine {
 class SdlAudioDevice : public AudioDevice {
 public:
     static constexpr int maxChannels = 64;
+    // A voice of a clip that started on a channel less than this long ago goes on silently.
+    static constexpr double mergeSeconds = 0.03;
 
     // Opens the default output; null with `error` set when there is none (the caller then
     // goes on silently).
@@ -35,6 +42,8 @@ public:
     int playingCount() const override;
 
     int channelCount() const { return static_cast<int>(channels_.size()); }
+    // Playing on a channel of its own (not merged, not given way).
+    bool IsAudible(VoiceId voice) const { return ChannelOf(voice) >= 0; }
     // Mixer volume (0..128) the channel of a playing voice was given; -1 if not playing.
     int MixerVolumeOf(VoiceId voice) const;
 
@@ -52,9 +61,21 @@ private:
         float volume = 1;
         Mix_Chunk* chunk = nullptr;
         std::shared_ptr<const AudioClip> clip;  // kept alive while it may sound
+        double startedAt = 0;                   // Now() when it began
+    };
+    // A voice without a channel, timed by the clock alone.
+    struct SilentVoice {
+        VoiceId voice;
+        double endsAt;
     };
 
     SdlAudioDevice(int channels, int frequency, uint16_t format, int outputChannels);
+    static double Now();
+    VoiceId NextVoice();
+    VoiceId PlaySilently(const AudioClip& clip);
+    bool StartedMomentsAgo(const AudioClip* clip) const;
+    void GiveWay(int channel);
+    void DropEndedSilentVoices();
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
     bool Convert(const AudioClip& clip, Converted& out) const;
     void Release(Converted& converted);
@@ -65,6 +86,8 @@ private:
     void ApplyVolume(int channel);
 
     std::vector<Channel> channels_;
+    std::vector<SilentVoice> silent_;
+    Limiter limiter_;  // touched by the audio thread only, once the mixer has it
     std::unordered_map<const AudioClip*, Converted> converted_;
     int frequency_;
     uint16_t format_;

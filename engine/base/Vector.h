@@ -31,7 +31,7 @@ struct Vector {
     // A zero vector normalises to zero, so a ball at rest stays at rest.
     Vector Normalized() const {
         float m = Magnitude();
-        return m > 1e-5f ? *this / m : Vector{};
+        return m > 0 ? *this / m : Vector{};
     }
     static Vector Lerp(Vector a, Vector b, float t) { return a + (b - a) * t; }
 };

@@ -126,7 +126,11 @@ int PhysicsWorld::Impl::ChooseShard(const FilterKey& filter) {
 b2Body* PhysicsWorld::Impl::MakeBox2DBody(Slot& s, int32_t index, b2World& world, b2Vec2 velocity,
                                           float spin) {
     b2BodyDef def;
-    def.type = ToBox2D(s.type);
+    // Colliders without a Body under a parent (bricks in a row) move with it: to Box2D they
+    // are kinematic, so the move is swept like any kinematic body's. Root ones (walls) stay
+    // static: a kinematic body joins the islands of every ball touching it, which costs.
+    b2BodyType plain = s.transform->parent() ? b2_kinematicBody : b2_staticBody;
+    def.type = s.component ? ToBox2D(s.type) : plain;
     def.position = ToMetres(s.x, s.y);
     def.angle = s.degrees / kDegrees;
     def.userData.pointer = physics::Pack({static_cast<uint32_t>(index), s.generation});
@@ -354,7 +358,7 @@ void PhysicsWorld::Impl::PushMovedTransforms(float dt) {
         // A kinematic mover (a sliding row) is carried to its new pose by velocity over the
         // step, so Box2D sees it sweep and pushes balls ahead of it. Teleported onto a ball,
         // it would leave Box2D to pull them apart, and that can shove the ball through a wall.
-        if (s.type == BodyType::Kinematic && dt > 0 &&
+        if (s.body->GetType() == b2_kinematicBody && dt > 0 &&
             move.LengthSquared() < b2_maxTranslationSquared) {
             s.ownVelocity = s.body->GetLinearVelocity();
             s.ownSpin = s.body->GetAngularVelocity();
@@ -377,7 +381,7 @@ void PhysicsWorld::Impl::PushMovedTransforms(float dt) {
 
 void PhysicsWorld::Impl::WriteBackPoses() {
     for (Slot& s : slots) {
-        if (!s.body || s.type == BodyType::Static) continue;
+        if (!s.body || (s.type == BodyType::Static && !s.swept)) continue;
         if (s.swept) {
             s.swept = false;
             ForEachCopy(s, [&](b2Body* b) {

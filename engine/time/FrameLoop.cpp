@@ -7,6 +7,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UI.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ bool FrameLoop::RunFrame() {
     Input::Publish(input);
     Time::Advance(backend_.FrameSeconds());
     backend_.audio().Advance(Time::unscaledDeltaTime);
+    UI::HandleInput(scene_);
 
     scene_.physics().Step(Time::deltaTime);
     scene_.physics().DispatchEvents();
@@ -35,6 +37,7 @@ bool FrameLoop::RunFrame() {
 
     if (Painter* painter = backend_.BeginPaint()) {
         scene_.render().Draw(*painter);
+        UI::Draw(scene_, *painter);
         if (afterDraw) afterDraw(*painter);
         backend_.EndPaint();
     }

@@ -1,8 +1,8 @@
 // The frame loop: one call of RunFrame is one frame, in this order:
-//   1 input and time   2 physics step, then its contacts and trigger entries
+//   1 input and time, then the UI's buttons   2 physics step, then its contacts and triggers
 //   3 first frames, then every Update   4 routines waiting for the next frame or for seconds
-//   5 every LateUpdate   6 drawing   7 routines waiting for the end of the frame
-//   8 deferred destruction and reload; the preference store commits the frame's writes
+//   5 every LateUpdate   6 drawing: cameras, then canvases   7 routines waiting for the end of
+//   the frame   8 deferred destruction and reload; the preference store commits the frame's writes
 #pragma once
 
 #include <functional>

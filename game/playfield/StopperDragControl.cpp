@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 
 using engine::Input;
 
@@ -27,8 +28,13 @@ void StopperDragControl::Update() {
     }
     if (!Input::pointerHeld()) dragging_ = false;
     if (!dragging_) return;
+    // The stopper grows with the bigger-stopper power-up: its reach shrinks to match.
+    float scale = stopper ? stopper->transform().lossyScale().x : 1.f;
+    float reach = std::max(0.f, wallInnerX - stopperHalfWidth * scale - wallGap);
     Vector position = moved->transform().position();
-    position.x = std::clamp(grabControllerX_ + (PointerWorldX() - grabPointerX_) * dragGain, minX,
-                            maxX);
+    float wanted = std::clamp(grabControllerX_ + (PointerWorldX() - grabPointerX_) * dragGain,
+                              -reach, reach);
+    float step = maxSpeed * engine::Time::deltaTime;
+    position.x = std::clamp(wanted, position.x - step, position.x + step);
     moved->transform().position(position);
 }

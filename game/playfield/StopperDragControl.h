@@ -11,16 +11,26 @@ public:
     static inline Ref<StopperDragControl> instance;
 
     Ref<SceneObject> controller;      // the object the stopper follows
+    Ref<SceneObject> stopper;         // keeps its ends off the walls, whatever its size
     float stripHeightFraction = 0.2f;  // drags start below this share of the screen height
-    float minX = -2.2f;                // the controller's range in world x
-    float maxX = 2.2f;
+    float wallInnerX = 2.8f;           // the walls' inner faces at plus and minus this x
+    float stopperHalfWidth = 0.6f;     // at the stopper's scale 1
+    // Room kept between a stopper end and a wall: a ball caught there must not be squeezed
+    // through the wall.
+    float wallGap = 0.3f;
+    // World units per second of game time. The stopper sweeps into the balls it meets; a faster
+    // sweep would fling them hard enough to squeeze past a wall.
+    float maxSpeed = 30;
     float dragGain = 1.2f;             // world units moved per world unit of finger travel
 
     bool dragging() const { return dragging_; }
 
     void OnCreate() override { instance = this; }
     void Update() override;
-    void VisitRefs(engine::RefVisitor& visit) override { visit(controller); }
+    void VisitRefs(engine::RefVisitor& visit) override {
+        visit(controller);
+        visit(stopper);
+    }
 
 private:
     bool dragging_ = false;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/render/WorldText.h"
+#include "engine/ui/UIText.h"
 #include "game/core/Engine.h"
 
 class PowerupsManager : public Component {
@@ -20,10 +20,10 @@ public:
     int32_t doubleBallCost = 0;
     int32_t shooterCost = 0;
     int32_t blockerCost = 0;
-    // The price labels; the screens issue moves them onto the HUD's canvas.
-    Ref<engine::WorldText> doublePrice_txt;
-    Ref<engine::WorldText> shooterPrice_txt;
-    Ref<engine::WorldText> blockerPrice_txt;
+    // The price labels under the HUD's buy buttons.
+    Ref<engine::UIText> doublePrice_txt;
+    Ref<engine::UIText> shooterPrice_txt;
+    Ref<engine::UIText> blockerPrice_txt;
     // A timer counts as running while strictly above 0; it is not clamped at 0.
     float shooter_tmr = 0;
     float blocker_tmr = 0;

@@ -1,5 +1,7 @@
 #include "game/scene/GameScene.h"
 
+#include <cmath>
+
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -66,11 +68,14 @@ constexpr int Overlay = 30;
 // Slots stand 0.8 apart; seven of them span the field between the walls.
 constexpr float kSlotSpacing = 0.8f;
 constexpr float kFirstSlotX = -3 * kSlotSpacing;
-constexpr float kSpawnerY = 4.1f;
+// Far enough below the top wall that a ball fits between a new row and the wall.
+constexpr float kSpawnerY = 3.75f;
 constexpr float kWarningLineY = 1.0f;
 constexpr float kSpawnPointY = kStopperY + 0.3f;
 constexpr float kControllerY = -4.3f;
-constexpr float kBlockerY = kStopperY - 0.3f;
+// Low enough that a ball fits between it and the (even enlarged) stopper, high enough that a
+// ball bouncing on it is not yet lost.
+constexpr float kBlockerY = kStopperY - 0.52f;
 constexpr float kFieldBottom = -kCameraHalfHeight;
 constexpr float kStopperEndSlant = 18;  // degrees: a ball off an end leaves at twice this
 
@@ -140,11 +145,17 @@ void BuildCamera(Scene& scene) {
     camera.backgroundColour = palette::kBackground;
 }
 
-SceneObject& Wall(Scene& scene, const char* name, Vector centre, Vector size) {
+// The rail is drawn thin; its collider is a thick block behind the inner face, so no push can
+// move a ball through it.
+SceneObject& Wall(Scene& scene, const char* name, Vector centre, Vector size, Vector outward) {
+    constexpr float kSolidDepth = 1.0f;
     SceneObject& wall = scene.CreateObject(name);
     wall.transform().position(centre);
     AddSprite(wall, art::SideWall(), size, palette::kWall, Order::Lines);
-    AddCollider<engine::BoxCollider>(wall, Layer::Wall, Layer::Ball | Layer::Shot).size = size;
+    auto& solid = AddCollider<engine::BoxCollider>(wall, Layer::Wall, Layer::Ball | Layer::Shot);
+    Vector depth = outward * (kSolidDepth - (outward.x != 0 ? size.x : size.y));
+    solid.size = size + Vector{std::abs(depth.x), std::abs(depth.y)};
+    solid.offset = depth / 2;
     return wall;
 }
 
@@ -159,10 +170,12 @@ engine::SpriteRenderer& BuildField(Scene& scene) {
     float thickness = art::kSideWallSize.x;
     float wallHeight = fieldHeight + thickness;
     float wallY = kFieldBottom + wallHeight / 2;
-    Wall(scene, "LeftWall", {-kWallInnerX - thickness / 2, wallY}, {thickness, wallHeight});
-    Wall(scene, "RightWall", {kWallInnerX + thickness / 2, wallY}, {thickness, wallHeight});
+    Wall(scene, "LeftWall", {-kWallInnerX - thickness / 2, wallY}, {thickness, wallHeight},
+         {-1, 0});
+    Wall(scene, "RightWall", {kWallInnerX + thickness / 2, wallY}, {thickness, wallHeight},
+         {1, 0});
     SceneObject& top = Wall(scene, "TopWall", {0, kTopWallInnerY + thickness / 2},
-                            {2 * kWallInnerX + 2 * thickness, thickness});
+                            {2 * kWallInnerX + 2 * thickness, thickness}, {0, 1});
     top.tag = "UpperBoundry";
 
     SceneObject& line = scene.CreateObject("WarningLine");
@@ -298,6 +311,8 @@ Player BuildPlayer(Scene& scene, const Effects& fx) {
     SceneObject& stopper = scene.CreateObject("Stopper");
     stopper.transform().position({0, kStopperY});
     AddSprite(stopper, art::Stopper(), art::kStopperSize, palette::kStopper, Order::Stopper);
+    // Kinematic, so each move sweeps into the balls instead of jumping onto them.
+    stopper.AddComponent<engine::Body>().type = engine::BodyType::Kinematic;
     auto& logic = stopper.AddComponent<BallStopper>();
     logic.followTransform = &controller;
     logic.stickHitParticle = fx.stopperHit;
@@ -320,8 +335,9 @@ Player BuildPlayer(Scene& scene, const Effects& fx) {
     SceneObject& drag = scene.CreateObject("StopperDrag");
     auto& control = drag.AddComponent<StopperDragControl>();
     control.controller = &controller;
-    control.minX = -kWallInnerX + 0.5f;
-    control.maxX = kWallInnerX - 0.5f;
+    control.stopper = &stopper;
+    control.wallInnerX = kWallInnerX;
+    control.stopperHalfWidth = art::kStopperSize.x / 2;
 
     SceneObject& spawn = scene.CreateObject("BallSpawnPoint");
     spawn.transform().position({0, kSpawnPointY});

@@ -1,9 +1,24 @@
-// The in-game display. Arrives with the screens; until then `instance` stays empty.
+// The in-game display: this game's score, the special points and the best score, as bare
+// numbers, refreshed after every frame's updates so the frame's hits are counted.
 #pragma once
 
+#include "engine/ui/UIText.h"
 #include "game/core/Engine.h"
 
 class GamePlay : public Component {
 public:
+    ZINTRA_COMPONENT(GamePlay)
     static inline Ref<GamePlay> instance;
+
+    Ref<engine::UIText> scoreText;
+    Ref<engine::UIText> specialPointsText;
+    Ref<engine::UIText> highscoreText;
+
+    void OnCreate() override { instance = this; }
+    void LateUpdate() override;
+    void VisitRefs(engine::RefVisitor& visit) override {
+        visit(scoreText);
+        visit(specialPointsText);
+        visit(highscoreText);
+    }
 };

@@ -1,12 +1,31 @@
-// Switches the screens. Arrives with the screens; until a scene carries one, `instance` stays
-// empty and a game runs without them.
+// Switches the screens. Showing a screen activates its scene object (its canvas then plays the
+// entry animation); none of these hides another screen: the caller hides the one it leaves.
 #pragma once
 
 #include "game/core/Engine.h"
 
+class BuyBallMenu;
+class GameFinished;
+class GameSelectMenu;
+class GamePlay;
+
 class MenuHandler : public Component {
 public:
+    ZINTRA_COMPONENT(MenuHandler)
     static inline Ref<MenuHandler> instance;
-    virtual void ShowIGamePlayUI() = 0;
-    virtual void ShowGameOverUI() = 0;
+
+    Ref<BuyBallMenu> buyBallMenu;
+    Ref<GameFinished> gameFinished;
+    Ref<GameSelectMenu> gameSelect;
+    Ref<GamePlay> gamePlay;
+
+    // Virtual so that session tests can stand in for the screens.
+    virtual void ShowIGamePlayUI();
+    virtual void ShowGameOverUI();
+    void HideGameOverGUI();
+    void ShowBuyBallUI();
+    void ShowGameSelectUI();
+
+    void OnCreate() override { instance = this; }
+    void VisitRefs(engine::RefVisitor& visit) override;
 };

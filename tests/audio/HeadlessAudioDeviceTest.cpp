@@ -55,22 +55,33 @@ TEST(HeadlessAudioDeviceTest, LoopsUntilStoppedAndStopIsIdempotent) {
     EXPECT_EQ(device.playingCount(), 0);
 }
 
+// The oldest non-looping voice gives its place up but goes on silently to its clip's end.
 TEST(HeadlessAudioDeviceTest, FullDeviceStealsTheOldestNonLoopingVoice) {
     HeadlessAudioDevice device(3);
     VoiceId loop = device.Play(Clip("loop", 1), 1, true);
-    VoiceId first = device.Play(Clip("first", 1), 1, false);
+    VoiceId first = device.Play(Clip("first", 0.5), 1, false);
     VoiceId second = device.Play(Clip("second", 1), 1, false);
     VoiceId third = device.Play(Clip("third", 1), 1, false);
-    EXPECT_TRUE(device.IsPlaying(loop));
-    EXPECT_FALSE(device.IsPlaying(first));
-    EXPECT_TRUE(device.IsPlaying(second));
-    EXPECT_TRUE(device.IsPlaying(third));
+    EXPECT_TRUE(device.IsAudible(loop));
+    EXPECT_FALSE(device.IsAudible(first));
+    EXPECT_TRUE(device.IsPlaying(first));
+    EXPECT_TRUE(device.IsAudible(second));
+    EXPECT_TRUE(device.IsAudible(third));
     EXPECT_EQ(device.playsStarted(), 4);
+    EXPECT_EQ(device.playingCount(), 4);
+    EXPECT_EQ(device.audibleCount(), 3);
+    for (int i = 0; i < 30; ++i) device.Advance(1.f / 60);
+    EXPECT_FALSE(device.IsPlaying(first));
+    EXPECT_EQ(device.playingCount(), 3);
+    EXPECT_EQ(device.audibleCount(), 3);
 
     HeadlessAudioDevice loopsOnly(2);
     loopsOnly.Play(Clip("a", 1), 1, true);
     loopsOnly.Play(Clip("b", 1), 1, true);
-    EXPECT_EQ(loopsOnly.Play(Clip("c", 1), 1, false), 0u);  // loops are never cut off
+    VoiceId late = loopsOnly.Play(Clip("c", 1), 1, false);  // loops are never cut off
+    EXPECT_TRUE(loopsOnly.IsPlaying(late));
+    EXPECT_FALSE(loopsOnly.IsAudible(late));
+    EXPECT_EQ(loopsOnly.Play(Clip("d", 1), 1, true), 0u);  // a silent loop would never end
 }
 
 TEST(HeadlessAudioDeviceTest, VolumesAreClampedAndEmptyClipsDoNotPlay) {

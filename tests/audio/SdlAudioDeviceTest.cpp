@@ -44,17 +44,41 @@ TEST(SdlAudioDeviceTest, FullChannelsGiveWayOldestNonLoopingFirst) {
     VoiceId first = device->Play(Clip("first", 5), 1, false);
     VoiceId second = device->Play(Clip("second", 5), 1, false);
     VoiceId third = device->Play(Clip("third", 5), 1, false);
-    EXPECT_TRUE(device->IsPlaying(loop));
+    EXPECT_TRUE(device->IsAudible(loop));
+    EXPECT_FALSE(device->IsAudible(first));
+    EXPECT_TRUE(device->IsPlaying(first));  // silently, to the end of its clip
+    EXPECT_TRUE(device->IsAudible(second));
+    EXPECT_TRUE(device->IsAudible(third));
+    EXPECT_EQ(device->playingCount(), 4);
+    device->Stop(first);
     EXPECT_FALSE(device->IsPlaying(first));
-    EXPECT_TRUE(device->IsPlaying(second));
-    EXPECT_TRUE(device->IsPlaying(third));
-    EXPECT_EQ(device->playingCount(), 3);
 
     device->Stop(second);
     device->Stop(third);
     device->Play(Clip("loop2", 5), 1, true);
     device->Play(Clip("loop3", 5), 1, true);
-    EXPECT_EQ(device->Play(Clip("late", 1), 1, false), 0u);  // loops are never cut off
+    VoiceId late = device->Play(Clip("late", 1), 1, false);  // loops are never cut off
+    EXPECT_TRUE(device->IsPlaying(late));
+    EXPECT_FALSE(device->IsAudible(late));
+    EXPECT_EQ(device->Play(Clip("loop4", 1), 1, true), 0u);
+}
+
+TEST(SdlAudioDeviceTest, ACopyOfAClipStartedMomentsAgoPlaysSilentlyForItsLength) {
+    OPEN_OR_SKIP(device, 8);
+    auto hit = Clip("hit", 0.2);
+    VoiceId first = device->Play(hit, 1, false);
+    VoiceId copies[5];
+    for (VoiceId& v : copies) v = device->Play(hit, 1, false);
+    EXPECT_TRUE(device->IsAudible(first));
+    for (VoiceId v : copies) {
+        EXPECT_TRUE(device->IsPlaying(v));
+        EXPECT_FALSE(device->IsAudible(v));
+    }
+    EXPECT_EQ(device->playingCount(), 6);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    EXPECT_TRUE(device->IsAudible(device->Play(hit, 1, false)));  // later: a voice of its own
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (VoiceId v : copies) EXPECT_FALSE(device->IsPlaying(v));
 }
 
 TEST(SdlAudioDeviceTest, VoiceVolumeTimesMasterReachesTheMixer) {

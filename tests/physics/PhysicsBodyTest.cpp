@@ -105,21 +105,38 @@ INSTANTIATE_TEST_SUITE_P(Movers, PhysicsCodeMoveTest,
 
 // A row slid down onto a ball pushes it down, ahead of the row, even when the slide ends with
 // the row covering most of the ball: Box2D would pull a ball teleported into that overlap out
-// through the row's top, towards the ceiling.
-TEST_F(PhysicsBodyTest, RowSlidOntoABallPushesItAhead) {
-    SceneObject *ball = nullptr, *brick = nullptr;
+// through the row's top, towards the ceiling. Bricks are kinematic Bodies or plain colliders
+// under a row object.
+class PhysicsRowSlideTest : public testing_support::SceneFixture,
+                            public testing::WithParamInterface<bool> {};
+
+TEST_P(PhysicsRowSlideTest, RowSlidOntoABallPushesItAhead) {
+    SceneObject *ball = nullptr, *row = nullptr;
     Build([&](Scene& s) {
         ball = &MakeBall(s, "ball", {0, 0}, {0, 0});
-        brick = &MakeWall(s, "brick", {0, 0.6f}, {1, 0.5f});
-        brick->AddComponent<engine::Body>().type = engine::BodyType::Kinematic;
+        row = &s.CreateObject("row");
+        row->transform().localPosition = {0, 0.6f};
+        SceneObject& brick = MakeWall(s, "brick", {0, 0}, {1, 0.5f});
+        if (GetParam()) {
+            brick.AddComponent<engine::Body>().type = engine::BodyType::Kinematic;
+            row = &brick;
+            brick.transform().localPosition = {0, 0.6f};
+        } else {
+            brick.transform().SetParent(&row->transform(), false);
+        }
     });
     Frames(1);
-    brick->transform().localPosition.y = -0.15f;  // spans -0.4 .. 0.1 in one frame
+    row->transform().localPosition.y = -0.15f;  // the brick spans -0.4 .. 0.1 in one frame
     Frames(1);
     EXPECT_LT(ball->transform().position().y, -0.4f - 0.1f + 0.02f);
     EXPECT_LT(BodyOf(*ball).velocity().y, 0);
-    EXPECT_FLOAT_EQ(brick->transform().position().y, -0.15f);
+    EXPECT_FLOAT_EQ(row->transform().position().y, -0.15f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bricks, PhysicsRowSlideTest, testing::Values(true, false),
+                         [](const auto& info) {
+                             return std::string(info.param ? "kinematicBody" : "colliderInRow");
+                         });
 
 TEST_F(PhysicsBodyTest, CollidersFollowTheWorldScale) {
     SceneObject *ball = nullptr, *holder = nullptr;

@@ -2,7 +2,7 @@
 // in scaled time and the price labels.
 #include <gtest/gtest.h>
 
-#include "engine/render/WorldText.h"
+#include "engine/ui/UIText.h"
 #include "powerups/PowerupsScene.h"
 
 using engine::Key;
@@ -200,9 +200,9 @@ TEST_F(PowerupsManagerTest, TimersCountDownInScaledTimeAndKeepTheirLastValue) {
 
 TEST_F(PowerupsManagerTest, PriceLabelsShowTheCostsAsPlainIntegers) {
     BuildGame([this](engine::Scene& s) {
-        manager->doublePrice_txt = &s.CreateObject("double").AddComponent<engine::WorldText>();
-        manager->shooterPrice_txt = &s.CreateObject("shooter").AddComponent<engine::WorldText>();
-        manager->blockerPrice_txt = &s.CreateObject("blocker").AddComponent<engine::WorldText>();
+        manager->doublePrice_txt = &s.CreateObject("double").AddComponent<engine::UIText>();
+        manager->shooterPrice_txt = &s.CreateObject("shooter").AddComponent<engine::UIText>();
+        manager->blockerPrice_txt = &s.CreateObject("blocker").AddComponent<engine::UIText>();
         manager->doubleBallCost = 1250;
         manager->shooterCost = 40;  // blockerCost left unset
     });

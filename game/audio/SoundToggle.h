@@ -1,0 +1,14 @@
+// The M key switches all sound off and on again; the choice is kept in the preference store
+// and read back when the game starts.
+#pragma once
+
+#include "game/core/Engine.h"
+
+class SoundToggle : public Component {
+public:
+    ZINTRA_COMPONENT(SoundToggle)
+    static constexpr const char* kPrefKey = "SOUND_ENABLED";  // 1 on, 0 off; missing reads as on
+
+    void OnCreate() override;
+    void Update() override;
+};

@@ -1,0 +1,78 @@
+#include "platform/store/DesktopStore.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+
+#include "engine/base/Log.h"
+
+namespace platform {
+namespace {
+
+bool StartsWithNoCase(const std::string& text, const char* prefix) {
+    size_t i = 0;
+    for (; prefix[i]; ++i) {
+        if (i >= text.size()) return false;
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
+// Runs in the forked child only: async-signal-safe calls, then exec or _exit.
+[[noreturn]] void RunOpener(const char* program, const char* url) {
+    int quiet = open("/dev/null", O_RDWR);
+    if (quiet >= 0) {
+        dup2(quiet, STDIN_FILENO);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+    }
+    char* const argv[] = {const_cast<char*>(program), const_cast<char*>(url), nullptr};
+    execvp(program, argv);
+    _exit(127);
+}
+
+}  // namespace
+
+bool DesktopStore::IsWebAddress(const std::string& url) {
+    size_t hostStart;
+    if (StartsWithNoCase(url, "https://"))
+        hostStart = 8;
+    else if (StartsWithNoCase(url, "http://"))
+        hostStart = 7;
+    else
+        return false;
+    if (url.size() <= hostStart) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7F) return false;  // no spaces or control characters
+    return true;
+}
+
+bool DesktopStore::OpenUrl(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        engine::Log::Write("Store page not opened, not a web address: " + url);
+        return false;
+    }
+    // Both strings are copied before the fork so the child touches no heap.
+    std::string program = opener_;
+    std::string address = url;
+    pid_t child = fork();
+    if (child < 0) {
+        engine::Log::Write("Store page not opened, cannot start " + program);
+        return false;
+    }
+    if (child == 0) {
+        // A second fork leaves the opener to init, so the game never has to reap it.
+        pid_t grandchild = fork();
+        if (grandchild == 0) RunOpener(program.c_str(), address.c_str());
+        _exit(grandchild < 0 ? 1 : 0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace platform
