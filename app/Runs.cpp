@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <vector>
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/InputRecorder.h"
@@ -66,6 +67,21 @@ bool DumpIfAsked(const Options& options) {
 
 uint64_t FreshSeed() { return std::random_device{}(); }
 
+// Over the still game while its window is in the background.
+void DrawPaused(engine::Painter& painter) {
+    float w = static_cast<float>(painter.width()), h = static_cast<float>(painter.height());
+    engine::Colour veil{0.03f, 0.04f, 0.1f, 0.6f};
+    std::vector<engine::PaintVertex> quad = {
+        {0, 0, 0, 0, veil}, {w, 0, 1, 0, veil}, {w, h, 1, 1, veil},
+        {0, 0, 0, 0, veil}, {w, h, 1, 1, veil}, {0, h, 0, 1, veil},
+    };
+    painter.DrawTriangles(quad, nullptr);
+    painter.DrawText("PAUSED", w / 2, h * 0.46f, h * 0.06f, engine::Colour::White(),
+                     engine::TextAlign::Center, true);
+    painter.DrawText("click the window to go on", w / 2, h * 0.52f, h * 0.026f,
+                     engine::Colour{0.75f, 0.78f, 0.9f, 1}, engine::TextAlign::Center, false);
+}
+
 bool StartDrawing(engine::HeadlessBackend& backend) {
     std::string error;
     if (backend.EnableDrawing(error)) return true;
@@ -84,6 +100,7 @@ int RunDemo(const Options& options) {
     if (shots.active() && StartDrawing(headless)) headless.paintWhen = [&shots] { return shots.due(); };
     Autopilot pilot(headless);
     pilot.doubleBallsUpTo = options.doubleBallsUpTo;
+    pilot.missChance = 0.06f;
     GameRunner run(pilot, options.seed.value_or(1));
     WireScreenshots(run, shots);
     run.onGameOver = [](const GameRunner::GameRecord& game) {
@@ -162,6 +179,7 @@ int RunWindow(const Options& options) {
     }
     {
         GameRunner run(*backend, seed);
+        run.loop().drawPaused = DrawPaused;
         ScreenshotTimer shots(*window, options.screenshotEvery, options.screenshotDir);
         WireScreenshots(run, shots);
         while (run.Frame())

@@ -1,5 +1,7 @@
 #include "engine/time/FrameLoop.h"
 
+#include <algorithm>
+
 #include "engine/audio/Audio.h"
 #include "engine/backend/Backend.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -24,6 +26,7 @@ bool FrameLoop::RunFrame() {
     for (bool& k : input.keysDown) k = false;
     backend_.PollInput(input);
     Input::Publish(input);
+    if (input.focusLost && pauseWhenFocusLost) return PausedFrame(input);
     Time::Advance(backend_.FrameSeconds());
     backend_.audio().Advance(Time::unscaledDeltaTime);
     UI::HandleInput(scene_);
@@ -48,6 +51,21 @@ bool FrameLoop::RunFrame() {
     if (afterFrame) afterFrame();
 
     backend_.Pace(Time::targetFrameRate);
+    return !input.quit;
+}
+
+// In the background the game holds still: no time passes for it, nothing moves, and the last
+// picture stays up with the paused overlay on it. Its own time scale is left as it was.
+bool FrameLoop::PausedFrame(const InputState& input) {
+    backend_.FrameSeconds();  // so the first frame back does not count the time away
+    if (Painter* painter = backend_.BeginPaint()) {
+        scene_.render().Draw(*painter);
+        UI::Draw(scene_, *painter);
+        if (drawPaused) drawPaused(*painter);
+        backend_.EndPaint();
+    }
+    Prefs::EndFrame();
+    backend_.Pace(std::min(Time::targetFrameRate, 20));
     return !input.quit;
 }
 

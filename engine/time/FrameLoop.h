@@ -11,6 +11,7 @@ namespace engine {
 
 class Backend;
 class Painter;
+struct InputState;
 class Scene;
 
 class FrameLoop {
@@ -26,8 +27,14 @@ public:
     std::function<void(Painter&)> afterDraw;
     // Called at the very end of every frame (demo drivers, recorders).
     std::function<void()> afterFrame;
+    // While the window is in the background the game does not advance; this draws the overlay
+    // that says so over the still picture.
+    bool pauseWhenFocusLost = true;
+    std::function<void(Painter&)> drawPaused;
 
 private:
+    bool PausedFrame(const InputState& input);
+
     Backend& backend_;
     Scene& scene_;
 };

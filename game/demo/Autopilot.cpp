@@ -4,9 +4,14 @@
 #include <limits>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIRect.h"
 #include "game/playfield/BallStopper.h"
 #include "game/playfield/HeroBallHandler.h"
 #include "game/playfield/StopperDragControl.h"
+#include "game/ui/GameFinished.h"
+#include "game/ui/GameSelectMenu.h"
+#include "game/ui/MenuHandler.h"
 #include "game/session/ZintraGameManger.h"
 
 using GameState = ZintraGameManger::GameState;
@@ -38,10 +43,10 @@ void Autopilot::PollInput(engine::InputState& state) {
     if (!manager) return;
 
     if (manager->gameState != GameState::game) {
-        // Menu or game over: tap, let go, tap again a little later until the game starts.
+        // Menu or game over: tap the screen's play button once it takes taps.
         wasPlaying_ = false;
         if (held_) Release(state);
-        else if (frames_ % 20 == 0) Press(state, 0);
+        else if (frames_ % 20 == 0) TapPlayButton(state);
         return;
     }
     if (!wasPlaying_) {
@@ -70,7 +75,7 @@ void Autopilot::PollInput(engine::InputState& state) {
             state.keysDown[static_cast<int>(engine::Key::Digit1)] = true;
 }
 
-float Autopilot::TargetX() const {
+float Autopilot::TargetX() {
     HeroBallHandler* balls = HeroBallHandler::instance.get();
     BallStopper* stopper = BallStopper::instance.get();
     if (!balls || !stopper) return 0;
@@ -93,6 +98,12 @@ float Autopilot::TargetX() const {
         }
     }
     if (soonest == std::numeric_limits<float>::max()) return target;  // nothing falls: stay
+    if (uint64_t period = frames_ / 90; period != rolledPeriod_) {
+        rolledPeriod_ = period;
+        dice_ = dice_ * 1664525u + 1013904223u;
+        missing_ = static_cast<float>(dice_ >> 8) / static_cast<float>(1u << 24) < missChance;
+    }
+    if (missing_) return target + (target > 0 ? -1.6f : 1.6f);
     // A new landing spot every second and a half, so balls leave at many angles.
     float halfWidth = 0.6f * stopper->transform().lossyScale().x;
     size_t aim = (soonestIndex + frames_ / 90) % std::size(kAims);
@@ -114,6 +125,32 @@ void Autopilot::Press(engine::InputState& state, float controllerX) {
     held_ = state.pointerHeld = true;
     position_ = state.pointerPosition =
         Vector{pixels.x, 0.1f * static_cast<float>(state.screenHeight)};
+}
+
+void Autopilot::TapPlayButton(engine::InputState& state) {
+    MenuHandler* menus = MenuHandler::instance.get();
+    if (!menus) return;
+    SceneObject* screen = nullptr;
+    if (GameSelectMenu* menu = menus->gameSelect.get(); menu && menu->object().activeInHierarchy())
+        screen = &menu->object();
+    else if (GameFinished* over = menus->gameFinished.get(); over && over->object().activeInHierarchy())
+        screen = &over->object();
+    engine::Button* play = screen ? FindButton(*screen, "PlayButton") : nullptr;
+    auto* rect = play ? play->GetComponent<engine::UIRect>() : nullptr;
+    if (!rect || !play->pressable || !play->isActiveAndEnabled()) return;
+    engine::UIRectArea area = rect->screenRect();
+    held_ = state.pointerHeld = state.pointerDown = true;
+    position_ = state.pointerPosition = {area.x + area.width / 2, area.y + area.height / 2};
+}
+
+// The button on the named object or on one of its children, searched depth first.
+engine::Button* Autopilot::FindButton(SceneObject& root, std::string_view name) {
+    if (root.name == name)
+        if (auto* button = root.GetComponentInChildren<engine::Button>()) return button;
+    for (engine::Handle h : root.transform().children())
+        if (SceneObject* child = engine::Registry::objects().Get(h))
+            if (auto* button = FindButton(*child, name)) return button;
+    return nullptr;
 }
 
 void Autopilot::Release(engine::InputState& state) {

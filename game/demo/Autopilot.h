@@ -1,14 +1,20 @@
-// A player made of code: it taps to start, drags the stopper under the ball that will land
-// first, now and then lets go for a moment of slow motion, and taps to play again after a game
-// over. It wraps a backend and writes its pointer into the input of every frame, so the game
+// A player made of code: it presses the menu's play button, drags the stopper under the ball that will land
+// first, now and then lets go for a moment of slow motion, and presses play on the game-over
+// screen. It wraps a backend and writes its pointer into the input of every frame, so the game
 // sees it exactly as it sees a finger. The demo, the soak test and the benchmark drive the game
 // with it.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/backend/Backend.h"
 #include "engine/base/Vector.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+class Button;
+}
 
 class Autopilot : public engine::Backend {
 public:
@@ -23,6 +29,9 @@ public:
     float wallX = 2.7f;
     // How far from the stopper's middle it lets balls land (0 middle, 1 the very ends).
     float aimSpread = 1.0f;
+    // The chance, every second and a half, that it looks the wrong way for that while: a
+    // perfect player never ends a game. 0 for the soak test and the benchmark.
+    float missChance = 0;
 
     void PollInput(engine::InputState& state) override;
     double FrameSeconds() override { return inner_.FrameSeconds(); }
@@ -34,9 +43,11 @@ public:
 
 private:
     // The world x the stopper should be at: under the first ball to come down to it.
-    float TargetX() const;
+    float TargetX();
     void Press(engine::InputState& state, float worldX);
     void Release(engine::InputState& state);
+    void TapPlayButton(engine::InputState& state);
+    static engine::Button* FindButton(engine::SceneObject& root, std::string_view name);
 
     engine::Backend& inner_;
     uint64_t frames_ = 0;
@@ -44,5 +55,8 @@ private:
     double releasedSeconds_ = 0;  // real time since it was let go
     bool wasPlaying_ = false;
     bool held_ = false;
+    uint64_t rolledPeriod_ = ~uint64_t{0};
+    bool missing_ = false;
+    uint32_t dice_ = 0x9E3779B9u;  // its own randomness, apart from the game's
     engine::Vector position_;
 };

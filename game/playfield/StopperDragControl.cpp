@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UI.h"
 
 using engine::Input;
 
@@ -22,7 +23,8 @@ void StopperDragControl::Update() {
     if (!moved) return;
     if (Input::pointerDown()) {
         float stripTop = stripHeightFraction * static_cast<float>(engine::Screen::height());
-        dragging_ = Input::pointerPosition().y < stripTop;
+        // A tap that a button took (the power-up buttons stand in the strip) is not a drag.
+        dragging_ = Input::pointerPosition().y < stripTop && !engine::UI::pointerDownOnUI();
         grabPointerX_ = PointerWorldX();
         grabControllerX_ = moved->transform().position().x;
     }

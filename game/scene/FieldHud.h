@@ -1,5 +1,4 @@
-// The score line above the field: this game's score in the middle, the special points on the
-// left and the best score on the right.
+// The count of balls in play, shown beside the stopper once there is more than one.
 #pragma once
 
 #include "engine/render/WorldText.h"
@@ -8,16 +7,8 @@
 class FieldHud : public Component {
 public:
     ZINTRA_COMPONENT(FieldHud)
-    Ref<engine::WorldText> score;
-    Ref<engine::WorldText> highScore;
-    Ref<engine::WorldText> specialPoints;
-    Ref<engine::WorldText> balls;  // the count of balls in play, by the spawn point
+    Ref<engine::WorldText> balls;
 
     void LateUpdate() override;
-    void VisitRefs(engine::RefVisitor& visit) override {
-        visit(score);
-        visit(highScore);
-        visit(specialPoints);
-        visit(balls);
-    }
+    void VisitRefs(engine::RefVisitor& visit) override { visit(balls); }
 };

@@ -11,7 +11,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/audio/AudioSource.h"
 #include "game/art/Effects.h"
+#include "game/art/Music.h"
+#include "game/art/Sounds.h"
 #include "game/art/Palette.h"
 #include "game/art/PickupIcons.h"
 #include "game/art/Sprites.h"
@@ -37,7 +40,10 @@
 #include "game/scene/ContactRelay.h"
 #include "game/scene/DestroyAfter.h"
 #include "game/scene/FieldHud.h"
-#include "game/scene/TapToStart.h"
+#include "game/scene/Screens.h"
+#include "game/audio/SlowMusic.h"
+#include "game/audio/SoundToggle.h"
+#include "game/audio/SoundsManager.h"
 #include "game/session/GameFinishedManager.h"
 #include "game/session/MainGameHandler.h"
 #include "game/session/PlayManager.h"
@@ -394,24 +400,31 @@ engine::WorldText& HudText(Scene& scene, const char* name, Vector at, float heig
     return text;
 }
 
-void BuildHud(Scene& scene) {
-    float y = (kTopWallInnerY + kCameraHalfHeight) / 2 + 0.05f;
-    auto& hud = scene.CreateObject("Hud").AddComponent<FieldHud>();
-    hud.score = &HudText(scene, "Score", {0, y}, 0.42f, palette::kText, engine::TextAlign::Center);
-    hud.highScore = &HudText(scene, "HighScore", {kWallInnerX, y}, 0.24f, palette::kTextDim,
-                             engine::TextAlign::Right);
-    hud.specialPoints = &HudText(scene, "SpecialPoints", {-kWallInnerX, y}, 0.24f,
-                                 palette::kCurrency, engine::TextAlign::Left);
+// The count of balls in play, beside the stopper; the screens carry the rest.
+void BuildBallCount(Scene& scene) {
+    auto& hud = scene.CreateObject("BallCount").AddComponent<FieldHud>();
     hud.balls = &HudText(scene, "Balls", {0.55f, kStopperY - 0.35f}, 0.22f, palette::kTextDim,
                          engine::TextAlign::Center);
+}
 
-    auto& tap = scene.CreateObject("TapToStart").AddComponent<TapToStart>();
-    tap.hint = &HudText(scene, "TapHint", {0, -0.6f}, 0.42f, palette::kText,
-                        engine::TextAlign::Center, Order::Overlay);
-    tap.subHint = &HudText(scene, "TapSubHint", {0, kControllerY + 0.45f}, 0.24f,
-                           palette::kTextDim, engine::TextAlign::Center, Order::Overlay);
-    tap.subHint->bold = false;
-    tap.subHint->text = "drag here to move the stopper";
+void BuildSound(Scene& scene) {
+    SceneObject& voice = scene.CreateTemplate("SoundSource");
+    auto& source = voice.AddComponent<engine::AudioSource>();
+    source.volume = 0.5f;
+    SceneObject& sounds = scene.CreateObject("SoundsManager");
+    auto& manager = sounds.AddComponent<SoundsManager>();
+    manager.baseSource = &source;
+    manager.gameSounds = art::GameSoundsTable();
+    sounds.AddComponent<SoundToggle>();
+
+    // SlowMusic keeps this object across reloads and drops the copy each reload brings.
+    SceneObject& music = scene.CreateObject("Music");
+    auto& player = music.AddComponent<engine::AudioSource>();
+    player.clip = art::BackgroundMusic();
+    player.volume = 0.35f;
+    player.loop = true;
+    player.playOnEnable = true;
+    music.AddComponent<SlowMusic>();
 }
 
 void BuildSession(Scene& scene) {
@@ -473,7 +486,9 @@ void Build(Scene& scene) {
     auto& slowMotion = scene.CreateObject("MovieEffect").AddComponent<MovieEffect>();
     slowMotion.slowMoCanvas = &BuildSlowMotionOverlay(scene);
 
-    BuildHud(scene);
+    BuildBallCount(scene);
+    BuildSound(scene);
+    BuildScreens(scene);
 }
 
 }  // namespace GameScene

@@ -17,6 +17,8 @@ namespace {
 
 using engine::Routine;
 using engine::Scene;
+using engine::SceneObject;
+using engine::Vector;
 using engine::Time;
 using engine::Wait;
 
@@ -119,6 +121,50 @@ TEST_F(FrameOrderTest, NextFrameWaitsWakeAfterUpdatesAndBeforeLateUpdates) {
     loop->RunFrame();
     EXPECT_EQ(calls, (std::vector<std::string>{"input", "update", "next frame", "late update",
                                                "draw"}));
+}
+
+TEST_F(FrameOrderTest, InTheBackgroundNothingMovesAndTheOverlayIsDrawn) {
+    bool away = false;
+    struct Focus : RecordingBackend {
+        bool* away;
+        void PollInput(engine::InputState& state) override { state.focusLost = *away; }
+    } backend;
+    backend.away = &away;
+    calls.clear();
+    class Updater : public engine::Component {
+    public:
+        ZINTRA_COMPONENT(Updater)
+        void Update() override { calls.push_back("update"); }
+    };
+    scene = std::make_unique<Scene>([](Scene& s) {
+        auto& ball = s.CreateObject("ball");
+        ball.AddComponent<engine::Body>().velocity({1, 0});
+        ball.AddComponent<engine::CircleCollider>();
+        ball.AddComponent<Updater>();
+    });
+    loop = std::make_unique<engine::FrameLoop>(backend, *scene);
+    scene->Load();
+    int overlays = 0;
+    loop->drawPaused = [&overlays](engine::Painter&) { ++overlays; };
+    loop->RunFrame();
+    SceneObject* ball = scene->Find("ball");
+    Vector before = ball->transform().position();
+    double time = Time::time;
+    Time::timeScale = 0.5f;
+
+    away = true;
+    calls.clear();
+    for (int i = 0; i < 10; ++i) loop->RunFrame();
+    EXPECT_EQ(Time::time, time);
+    EXPECT_EQ(ball->transform().position().x, before.x);
+    EXPECT_EQ(calls, std::vector<std::string>(10, "draw"));  // no updates, only the picture
+    EXPECT_EQ(overlays, 10);
+    EXPECT_EQ(Time::timeScale, 0.5f);
+
+    away = false;
+    loop->RunFrame();
+    EXPECT_GT(Time::time, time);
+    EXPECT_GT(ball->transform().position().x, before.x);
 }
 
 }  // namespace
