@@ -17,7 +17,7 @@ struct Options {
     double seconds = 0;          // --seconds: simulated time of a demo (0: default)
     double screenshotEvery = 0;  // --screenshot-every K DIR: seconds of game time
     std::string screenshotDir;
-    int doubleBallsUpTo = 0;     // --balls N: the demo's autopilot doubles balls up to N
+    int doubleBallsUpTo = 0;  // --balls N: the demo's autopilot doubles balls up to N
     bool help = false;
 };
 

@@ -65,7 +65,9 @@ bool DumpIfAsked(const Options& options) {
     return false;
 }
 
-uint64_t FreshSeed() { return std::random_device{}(); }
+uint64_t FreshSeed() {
+    return std::random_device{}();
+}
 
 // Over the still game while its window is in the background.
 void DrawPaused(engine::Painter& painter) {
@@ -97,7 +99,8 @@ int RunDemo(const Options& options) {
     Prefs::Open(Prefs::DefaultDataFolder() + "demo/");
     engine::HeadlessBackend headless;
     ScreenshotTimer shots(headless, options.screenshotEvery, options.screenshotDir);
-    if (shots.active() && StartDrawing(headless)) headless.paintWhen = [&shots] { return shots.due(); };
+    if (shots.active() && StartDrawing(headless))
+        headless.paintWhen = [&shots] { return shots.due(); };
     Autopilot pilot(headless);
     pilot.doubleBallsUpTo = options.doubleBallsUpTo;
     pilot.missChance = 0.06f;
@@ -112,8 +115,7 @@ int RunDemo(const Options& options) {
     while (Time::time < seconds && (options.frames == 0 || Time::frameCount < options.frames))
         run.Frame();
     std::printf("demo: %zu games finished in %.1f s of game time, %llu frames\n",
-                run.games().size(), Time::time,
-                static_cast<unsigned long long>(Time::frameCount));
+                run.games().size(), Time::time, static_cast<unsigned long long>(Time::frameCount));
     if (shots.active())
         std::printf("demo: %d screenshots in %s\n", shots.saved(), options.screenshotDir.c_str());
     bool dumped = DumpIfAsked(options);
@@ -136,7 +138,8 @@ int RunHeadless(const Options& options) {
     Prefs::Close();
     uint64_t seed = options.seed.value_or(header && header->hasSeed ? header->seed : 1);
     ScreenshotTimer shots(headless, options.screenshotEvery, options.screenshotDir);
-    if (shots.active() && StartDrawing(headless)) headless.paintWhen = [&shots] { return shots.due(); };
+    if (shots.active() && StartDrawing(headless))
+        headless.paintWhen = [&shots] { return shots.due(); };
     GameRunner run(headless, seed);
     WireScreenshots(run, shots);
     uint64_t frames = options.frames > 0 ? options.frames : 60 * 60;
@@ -156,8 +159,7 @@ int RunWindow(const Options& options) {
             std::fprintf(stderr, "zintra: %s\n", error.c_str());
             return 1;
         }
-        std::printf("zintra: no display (%s); playing the headless demo instead\n",
-                    error.c_str());
+        std::printf("zintra: no display (%s); playing the headless demo instead\n", error.c_str());
         Options demo = options;
         demo.seconds = kDefaultDemoSeconds;
         if (demo.screenshotDir.empty()) {

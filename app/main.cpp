@@ -18,9 +18,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     switch (options->mode) {
-        case Options::Mode::Demo: return RunDemo(*options);
-        case Options::Mode::Headless: return RunHeadless(*options);
-        case Options::Mode::Window: break;
+        case Options::Mode::Demo:
+            return RunDemo(*options);
+        case Options::Mode::Headless:
+            return RunHeadless(*options);
+        case Options::Mode::Window:
+            break;
     }
     return RunWindow(*options);
 }

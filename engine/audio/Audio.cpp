@@ -31,7 +31,9 @@ AudioDevice& Audio::device() {
     return s.device ? *s.device : s.silent;
 }
 
-float Audio::masterVolume() { return state().master; }
+float Audio::masterVolume() {
+    return state().master;
+}
 
 void Audio::masterVolume(float volume) {
     auto& s = state();

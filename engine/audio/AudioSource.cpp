@@ -6,7 +6,9 @@
 
 namespace engine {
 namespace {
-float Clamped(float volume) { return std::clamp(volume, 0.f, 1.f); }
+float Clamped(float volume) {
+    return std::clamp(volume, 0.f, 1.f);
+}
 }  // namespace
 
 AudioSource::AudioSource(const AudioSource& other)
@@ -46,13 +48,17 @@ void AudioSource::Stop() {
     oneShots_.clear();
 }
 
-bool AudioSource::isPlaying() const { return voice_ && Audio::device().IsPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return voice_ && Audio::device().IsPlaying(voice_);
+}
 
 void AudioSource::OnEnable() {
     if (playOnEnable) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::LateUpdate() {
     if (!voice_ || Clamped(volume) == appliedVolume_) return;
@@ -60,6 +66,8 @@ void AudioSource::LateUpdate() {
     Audio::device().SetVolume(voice_, appliedVolume_);
 }
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace engine

@@ -8,8 +8,7 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
-VoiceId HeadlessAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume,
-                                  bool loop) {
+VoiceId HeadlessAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
     if (!clip || clip->length() <= 0) return 0;
     bool audible = audible_ < maxVoices_ || MakeRoom();
     // A loop without a place would stay silent for ever: that one is refused.
@@ -24,8 +23,8 @@ VoiceId HeadlessAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float v
 }
 
 bool HeadlessAudioDevice::MakeRoom() {
-    auto oldest = std::find_if(voices_.begin(), voices_.end(),
-                               [](auto& v) { return v.audible && !v.loop; });
+    auto oldest =
+        std::find_if(voices_.begin(), voices_.end(), [](auto& v) { return v.audible && !v.loop; });
     if (oldest == voices_.end()) return false;
     oldest->audible = false;
     --audible_;
@@ -48,14 +47,18 @@ bool HeadlessAudioDevice::IsAudible(VoiceId voice) const {
     return v && v->audible;
 }
 
-bool HeadlessAudioDevice::IsPlaying(VoiceId voice) const { return Find(voice) != nullptr; }
+bool HeadlessAudioDevice::IsPlaying(VoiceId voice) const {
+    return Find(voice) != nullptr;
+}
 
 void HeadlessAudioDevice::SetVolume(VoiceId voice, float volume) {
     for (auto& v : voices_)
         if (v.id == voice) v.volume = std::clamp(volume, 0.f, 1.f);
 }
 
-void HeadlessAudioDevice::SetMasterVolume(float volume) { master_ = std::clamp(volume, 0.f, 1.f); }
+void HeadlessAudioDevice::SetMasterVolume(float volume) {
+    master_ = std::clamp(volume, 0.f, 1.f);
+}
 
 void HeadlessAudioDevice::Advance(float realSeconds) {
     for (auto& v : voices_) v.elapsed += realSeconds;

@@ -54,7 +54,7 @@ private:
     bool MakeRoom();
     void Forget(std::vector<Voice>::iterator first);
 
-    std::vector<Voice> voices_;  // in the order they started
+    std::vector<Voice> voices_;                         // in the order they started
     std::unordered_map<std::string, int> playsByName_;  // bounded by the number of clip names
     VoiceId nextId_ = 1;
     int maxVoices_;

@@ -22,7 +22,8 @@ void Limiter::Process(int16_t* samples, int frames, int channels) {
         if (gain_ > needed) gain_ = needed;
         float g = makeUp_ * gain_;
         for (int c = 0; c < channels; ++c)
-            frame[c] = static_cast<int16_t>(std::lround(std::clamp(frame[c] * g, -32767.f, 32767.f)));
+            frame[c] =
+                static_cast<int16_t>(std::lround(std::clamp(frame[c] * g, -32767.f, 32767.f)));
     }
 }
 

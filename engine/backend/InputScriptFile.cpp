@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kKeyNames[] = {"W", "S", "M", "Escape", "F11", "Space",
-                                     "1", "2", "3", "4", "5"};
+                                     "1", "2", "3", "4",      "5"};
 static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::Count));
 
 bool Fail(std::string& error, int line, const std::string& why) {
@@ -88,8 +88,8 @@ std::optional<Key> KeyFromName(const std::string& name) {
     return std::nullopt;
 }
 
-std::optional<ScriptFile> ParseInputScript(const std::string& text, InputScript& script,
-                                           int width, int height, std::string& error) {
+std::optional<ScriptFile> ParseInputScript(const std::string& text, InputScript& script, int width,
+                                           int height, std::string& error) {
     Parser parser{script, width, height, {}, error};
     std::istringstream lines(text);
     std::string line;
@@ -98,8 +98,8 @@ std::optional<ScriptFile> ParseInputScript(const std::string& text, InputScript&
     return parser.header;
 }
 
-std::optional<ScriptFile> LoadInputScript(const std::string& path, InputScript& script,
-                                          int width, int height, std::string& error) {
+std::optional<ScriptFile> LoadInputScript(const std::string& path, InputScript& script, int width,
+                                          int height, std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = "cannot read " + path;

@@ -30,11 +30,11 @@ struct ScriptFile {
 
 // Adds the file's events to `script`, positions scaled to a screen of width x height. Returns
 // the header, or nothing with `error` naming the first bad line.
-std::optional<ScriptFile> LoadInputScript(const std::string& path, InputScript& script,
-                                          int width, int height, std::string& error);
+std::optional<ScriptFile> LoadInputScript(const std::string& path, InputScript& script, int width,
+                                          int height, std::string& error);
 // The same for text already in memory.
-std::optional<ScriptFile> ParseInputScript(const std::string& text, InputScript& script,
-                                           int width, int height, std::string& error);
+std::optional<ScriptFile> ParseInputScript(const std::string& text, InputScript& script, int width,
+                                           int height, std::string& error);
 
 const char* KeyName(Key key);
 std::optional<Key> KeyFromName(const std::string& name);

@@ -65,7 +65,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string& error, int cha
     std::unique_ptr<SdlAudioDevice> device(
         new SdlAudioDevice(channels, frequency, format, outputChannels));
     // The headroom and the limiter work on 16-bit stereo, what the mixer was asked for.
-    if (format == AUDIO_S16SYS && outputChannels == 2) Mix_SetPostMix(LimitOutput, &device->limiter_);
+    if (format == AUDIO_S16SYS && outputChannels == 2)
+        Mix_SetPostMix(LimitOutput, &device->limiter_);
     return device;
 }
 

@@ -13,6 +13,8 @@ int64_t Clock::NowUtcSeconds() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void Clock::SetSource(std::function<int64_t()> s) { source = std::move(s); }
+void Clock::SetSource(std::function<int64_t()> s) {
+    source = std::move(s);
+}
 
 }  // namespace engine

@@ -28,7 +28,9 @@ void Random::Seed(uint64_t seed) {
     generator.Next();
 }
 
-uint32_t Random::Next() { return generator.Next(); }
+uint32_t Random::Next() {
+    return generator.Next();
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
@@ -42,8 +44,12 @@ int Random::Range(int min, int maxExclusive) {
     return static_cast<int>(min + static_cast<int64_t>(r % span));
 }
 
-float Random::Value() { return (generator.Next() >> 8) * (1.0f / 16777216.0f); }
+float Random::Value() {
+    return (generator.Next() >> 8) * (1.0f / 16777216.0f);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 }  // namespace engine

@@ -8,16 +8,29 @@
 
 namespace engine {
 
-enum class Key : uint8_t { W, S, M, Escape, F11, Space, Digit1, Digit2, Digit3, Digit4, Digit5, Count };
+enum class Key : uint8_t {
+    W,
+    S,
+    M,
+    Escape,
+    F11,
+    Space,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Count
+};
 
 struct InputState {
-    bool pointerDown = false;      // went down this frame
-    bool pointerHeld = false;      // is down now
-    bool pointerUp = false;        // went up this frame
-    Vector pointerPosition;        // pixels, y measured from the bottom of the screen
+    bool pointerDown = false;  // went down this frame
+    bool pointerHeld = false;  // is down now
+    bool pointerUp = false;    // went up this frame
+    Vector pointerPosition;    // pixels, y measured from the bottom of the screen
     bool keysDown[static_cast<int>(Key::Count)] = {};  // went down this frame
-    bool quit = false;             // the window was closed
-    bool focusLost = false;        // the window is in the background
+    bool quit = false;                                 // the window was closed
+    bool focusLost = false;                            // the window is in the background
     int screenWidth = 540;
     int screenHeight = 960;
 };

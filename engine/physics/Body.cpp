@@ -26,8 +26,12 @@ void Body::Refresh() {
     if (slot_ >= 0) scene().physics().RefreshBody(*this);
 }
 
-void Body::OnEnable() { scene().physics().AttachBody(*this); }
+void Body::OnEnable() {
+    scene().physics().AttachBody(*this);
+}
 
-void Body::OnDisable() { scene().physics().DetachBody(*this); }
+void Body::OnDisable() {
+    scene().physics().DetachBody(*this);
+}
 
 }  // namespace engine

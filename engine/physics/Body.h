@@ -21,9 +21,9 @@ public:
 
     // These take effect when the body enters the world, or at Refresh.
     BodyType type = BodyType::Dynamic;
-    float gravityScale = 0;      // the game has no gravity
+    float gravityScale = 0;  // the game has no gravity
     bool fixedRotation = true;
-    bool bullet = true;          // continuous collision for dynamic bodies, even against movers
+    bool bullet = true;  // continuous collision for dynamic bodies, even against movers
 
     // Settable at any time: a body not yet in the world keeps it and starts with it.
     Vector velocity() const;

@@ -9,8 +9,12 @@ void Collider::Refresh() {
     if (isActiveAndEnabled()) scene().physics().RefreshCollider(*this);
 }
 
-void Collider::OnEnable() { scene().physics().AttachCollider(*this); }
+void Collider::OnEnable() {
+    scene().physics().AttachCollider(*this);
+}
 
-void Collider::OnDisable() { scene().physics().DetachCollider(*this); }
+void Collider::OnDisable() {
+    scene().physics().DetachCollider(*this);
+}
 
 }  // namespace engine

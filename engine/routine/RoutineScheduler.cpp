@@ -18,7 +18,9 @@ bool RoutineHandle::await_ready() const {
     return !s || !s->IsRunning(*this);
 }
 
-RoutineScheduler::RoutineScheduler() { liveSchedulers().push_back(this); }
+RoutineScheduler::RoutineScheduler() {
+    liveSchedulers().push_back(this);
+}
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& [id, e] : entries_) e.frame.destroy();
@@ -39,7 +41,9 @@ RoutineHandle RoutineScheduler::Start(Handle owner, Routine routine) {
     return {id};
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle r) const { return entries_.count(r.id) > 0; }
+bool RoutineScheduler::IsRunning(RoutineHandle r) const {
+    return entries_.count(r.id) > 0;
+}
 
 void RoutineScheduler::Stop(RoutineHandle r) {
     auto it = entries_.find(r.id);

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-Scene& Component::scene() const { return owner_->scene(); }
+Scene& Component::scene() const {
+    return owner_->scene();
+}
 
 void Component::enabled(bool on) {
     enabled_ = on;
@@ -30,8 +34,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return scene().routines().Start(handle_, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle routine) { scene().routines().Stop(routine); }
+void Component::StopRoutine(RoutineHandle routine) {
+    scene().routines().Stop(routine);
+}
 
-void Component::StopAllRoutines() { scene().routines().StopOwnedBy(handle_); }
+void Component::StopAllRoutines() {
+    scene().routines().StopOwnedBy(handle_);
+}
 
 }  // namespace engine

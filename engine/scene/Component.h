@@ -102,7 +102,7 @@ private:
 
 }  // namespace engine
 
-#define ZINTRA_COMPONENT(Type)                                   \
+#define ZINTRA_COMPONENT(Type)                                    \
     std::unique_ptr<::engine::Component> Clone() const override { \
         return std::make_unique<Type>(*this);                     \
     }

@@ -60,7 +60,9 @@ Scene::~Scene() {
     std::erase(liveScenes(), this);
 }
 
-Scene* Scene::current() { return liveScenes().empty() ? nullptr : liveScenes().back(); }
+Scene* Scene::current() {
+    return liveScenes().empty() ? nullptr : liveScenes().back();
+}
 
 void Scene::Load() {
     building_ = true;

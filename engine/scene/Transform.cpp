@@ -49,7 +49,9 @@ Vector Transform::lossyScale() const {
     return p ? p->lossyScale().Scaled(localScale) : localScale;
 }
 
-Vector Transform::up() const { return RotateZ(Vector::up(), rotation()); }
+Vector Transform::up() const {
+    return RotateZ(Vector::up(), rotation());
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector worldPos = position();

@@ -17,7 +17,9 @@ FrameLoop::FrameLoop(Backend& backend, Scene& scene) : backend_(backend), scene_
     Audio::SetDevice(&backend_.audio());
 }
 
-FrameLoop::~FrameLoop() { Audio::SetDevice(nullptr); }
+FrameLoop::~FrameLoop() {
+    Audio::SetDevice(nullptr);
+}
 
 bool FrameLoop::RunFrame() {
     // Held state and position carry over; what happened "this frame" starts afresh.

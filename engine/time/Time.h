@@ -10,8 +10,8 @@ struct Time {
     static inline float deltaTime = 0;
     static inline float unscaledDeltaTime = 0;
     static inline float timeScale = 1;
-    static inline double time = 0;           // scaled seconds since start
-    static inline double unscaledTime = 0;   // real seconds since start
+    static inline double time = 0;          // scaled seconds since start
+    static inline double unscaledTime = 0;  // real seconds since start
     static inline uint64_t frameCount = 0;
     static inline int targetFrameRate = -1;  // -1: as fast as the display allows
     static constexpr float maxDeltaTime = 1.f / 3.f;

@@ -16,16 +16,28 @@ constexpr float kBeat = 60.f / kMusicBeatsPerMinute;
 constexpr float kBar = 4 * kBeat;
 
 struct Chord {
-    int bass;                 // MIDI note of the root, low
-    std::array<int, 4> pad;   // the voicing, close around middle C
+    int bass;                // MIDI note of the root, low
+    std::array<int, 4> pad;  // the voicing, close around middle C
 };
 
 // Cmaj7 Am7 Fmaj7 G6 | Cmaj7 Em7 Fmaj7 Gsus4 | Am7 Em7 Fmaj7 C/E | Dm7 G6 Fmaj7 Gsus4
 constexpr std::array<Chord, kMusicBars> kChords{{
-    {36, {52, 55, 59, 60}}, {45, {52, 55, 57, 60}}, {41, {53, 57, 60, 64}}, {43, {55, 59, 62, 64}},
-    {36, {52, 55, 59, 60}}, {40, {52, 55, 59, 62}}, {41, {53, 57, 60, 64}}, {43, {55, 60, 62, 67}},
-    {45, {52, 55, 57, 60}}, {40, {52, 55, 59, 62}}, {41, {53, 57, 60, 64}}, {40, {52, 55, 60, 64}},
-    {38, {50, 53, 57, 60}}, {43, {55, 59, 62, 64}}, {41, {53, 57, 60, 64}}, {43, {55, 60, 62, 67}},
+    {36, {52, 55, 59, 60}},
+    {45, {52, 55, 57, 60}},
+    {41, {53, 57, 60, 64}},
+    {43, {55, 59, 62, 64}},
+    {36, {52, 55, 59, 60}},
+    {40, {52, 55, 59, 62}},
+    {41, {53, 57, 60, 64}},
+    {43, {55, 60, 62, 67}},
+    {45, {52, 55, 57, 60}},
+    {40, {52, 55, 59, 62}},
+    {41, {53, 57, 60, 64}},
+    {40, {52, 55, 60, 64}},
+    {38, {50, 53, 57, 60}},
+    {43, {55, 59, 62, 64}},
+    {41, {53, 57, 60, 64}},
+    {43, {55, 60, 62, 67}},
 }};
 
 struct Note {
@@ -41,12 +53,18 @@ std::vector<Note> Melody() {
         std::vector<std::pair<float, int>> notes;  // length in beats, MIDI note (0 rests)
     };
     const std::vector<BarNotes> bars{
-        {4, {{2, 76}, {1, 74}, {1, 72}}},           {5, {{3, 71}, {1, 67}}},
-        {6, {{2, 69}, {1, 72}, {1, 76}}},           {7, {{4, 74}}},
-        {8, {{1.5f, 72}, {0.5f, 71}, {1, 72}, {1, 76}}}, {9, {{2, 79}, {2, 76}}},
-        {10, {{1, 77}, {1, 76}, {1, 74}, {1, 72}}}, {11, {{4, 76}}},
-        {12, {{2, 74}, {1, 77}, {1, 81}}},          {13, {{3, 79}, {1, 76}}},
-        {14, {{1, 77}, {1, 76}, {2, 72}}},          {15, {{3, 74}, {1, 0}}},
+        {4, {{2, 76}, {1, 74}, {1, 72}}},
+        {5, {{3, 71}, {1, 67}}},
+        {6, {{2, 69}, {1, 72}, {1, 76}}},
+        {7, {{4, 74}}},
+        {8, {{1.5f, 72}, {0.5f, 71}, {1, 72}, {1, 76}}},
+        {9, {{2, 79}, {2, 76}}},
+        {10, {{1, 77}, {1, 76}, {1, 74}, {1, 72}}},
+        {11, {{4, 76}}},
+        {12, {{2, 74}, {1, 77}, {1, 81}}},
+        {13, {{3, 79}, {1, 76}}},
+        {14, {{1, 77}, {1, 76}, {2, 72}}},
+        {15, {{3, 74}, {1, 0}}},
     };
     std::vector<Note> notes;
     for (const BarNotes& b : bars) {
@@ -72,13 +90,15 @@ private:
     std::vector<float> x_;
 };
 
-size_t At(float seconds) { return size_t(std::lround(seconds * kSoundRate)); }
+size_t At(float seconds) {
+    return size_t(std::lround(seconds * kSoundRate));
+}
 
 // A note with a linear attack, a held level (dying away with `decay` seconds, 0 for none) and
 // a linear release after `seconds`.
 template <class Voice>
-void AddNote(LoopBuffer& out, float start, float seconds, float attack, float release,
-             float level, Voice voice, float decay = 0) {
+void AddNote(LoopBuffer& out, float start, float seconds, float attack, float release, float level,
+             Voice voice, float decay = 0) {
     size_t from = At(start), held = At(seconds), fade = At(release), rise = At(attack);
     const float fall = decay > 0 ? std::exp(-1.f / (decay * kSoundRate)) : 1.f;
     float dying = level;

@@ -12,6 +12,11 @@
 
 namespace art {
 
+// A neutral grey: the art is drawn in greys so a renderer's colour can tint it.
+inline engine::Colour Grey(float lum, float alpha = 1) {
+    return {lum, lum, lum, alpha};
+}
+
 class Raster {
 public:
     Raster(int width, int height);

@@ -16,7 +16,8 @@ constexpr int kTableSize = 4096;
 const std::array<float, kTableSize + 1>& SineTable() {
     static const auto table = [] {
         std::array<float, kTableSize + 1> t{};
-        for (int i = 0; i <= kTableSize; ++i) t[size_t(i)] = float(std::sin(kTwoPi * i / kTableSize));
+        for (int i = 0; i <= kTableSize; ++i)
+            t[size_t(i)] = float(std::sin(kTwoPi * i / kTableSize));
         return t;
     }();
     return table;
@@ -57,7 +58,9 @@ void FadeEnds(std::vector<float>& x, float inSeconds, float outSeconds) {
 
 }  // namespace
 
-float NoteHz(float midi) { return 440.f * std::pow(2.f, (midi - 69.f) / 12.f); }
+float NoteHz(float midi) {
+    return 440.f * std::pow(2.f, (midi - 69.f) / 12.f);
+}
 
 // Called tens of millions of times for the music: no floor (a library call on plain x86-64).
 float Sine(double phaseTurns) {
@@ -99,7 +102,9 @@ using synth::MakeClip;
 using synth::NoteHz;
 using synth::Sine;
 
-std::vector<float> Silence(float seconds) { return std::vector<float>(size_t(seconds * kSoundRate)); }
+std::vector<float> Silence(float seconds) {
+    return std::vector<float>(size_t(seconds * kSoundRate));
+}
 
 // One struck partial: frequency, level and how fast it dies away, added from `start`.
 void AddPartial(std::vector<float>& x, float start, float hz, float level, float decaySeconds) {
@@ -154,9 +159,9 @@ Clip MenuClickSound() {
 Clip GameOverSound() {
     static const Clip clip = [] {
         auto x = Silence(1.8f);
-        AddBell(x, 0.00f, NoteHz(67), 0.8f, 0.45f);  // G4
-        AddBell(x, 0.22f, NoteHz(63), 0.8f, 0.45f);  // E flat 4
-        AddBell(x, 0.44f, NoteHz(60), 1.0f, 0.60f);  // C4, left ringing
+        AddBell(x, 0.00f, NoteHz(67), 0.8f, 0.45f);   // G4
+        AddBell(x, 0.22f, NoteHz(63), 0.8f, 0.45f);   // E flat 4
+        AddBell(x, 0.44f, NoteHz(60), 1.0f, 0.60f);   // C4, left ringing
         AddBell(x, 0.44f, NoteHz(48), 0.35f, 0.60f);  // with the octave below
         return MakeClip("game_over", std::move(x), -3);
     }();
@@ -178,9 +183,8 @@ Clip BallDeathSound() {
 Clip BallSpawnSound() {
     static const Clip clip = [] {
         auto x = Silence(0.25f);
-        AddGlide(x, 330, 880, 0.12f, 0.2f, [](float t) {
-            return std::min(1.f, t / 0.006f) * std::exp(-t / 0.07f);
-        });
+        AddGlide(x, 330, 880, 0.12f, 0.2f,
+                 [](float t) { return std::min(1.f, t / 0.006f) * std::exp(-t / 0.07f); });
         return MakeClip("ball_spawn", std::move(x), -5);
     }();
     return clip;
@@ -189,7 +193,7 @@ Clip BallSpawnSound() {
 Clip BallHitSound() {
     static const Clip clip = [] {
         auto x = Silence(0.09f);
-        AddPartial(x, 0, NoteHz(84), 1.0f, 0.025f);        // C6
+        AddPartial(x, 0, NoteHz(84), 1.0f, 0.025f);          // C6
         AddPartial(x, 0, NoteHz(84) * 3.93f, 0.3f, 0.007f);  // a glassy overtone
         // A two-millisecond breath of noise for the edge of the strike.
         uint32_t seed = 12345;

@@ -10,10 +10,6 @@ namespace {
 
 using engine::Colour;
 
-Colour Grey(float lum, float alpha = 1) {
-    return {lum, lum, lum, alpha};
-}
-
 // Light of a bevelled edge: the shape's outward normal against a light from above and a
 // little to the left. +1 faces the light, -1 faces away.
 template <class Shape>

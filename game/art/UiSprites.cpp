@@ -10,10 +10,6 @@ namespace {
 
 using engine::Colour;
 
-Colour Grey(float lum, float alpha = 1) {
-    return {lum, lum, lum, alpha};
-}
-
 // A flat face with a lighter top half and a darker lip along the bottom edge, so a tinted
 // button reads as raised without looking glossy.
 template <class Shape>

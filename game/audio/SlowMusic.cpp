@@ -23,7 +23,9 @@ void SlowMusic::PlayMusic() {
     if (source && !source->isPlaying()) source->Play();
 }
 
-void SlowMusic::FadeMusic(bool inOut) { StartRoutine(fadeMusic(inOut)); }
+void SlowMusic::FadeMusic(bool inOut) {
+    StartRoutine(fadeMusic(inOut));
+}
 
 Routine SlowMusic::fadeMusic(bool inout) {
     float progress = 0;

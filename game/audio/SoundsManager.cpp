@@ -2,13 +2,17 @@
 
 #include "engine/audio/Audio.h"
 
-void SoundsManager::Update() { engine::Audio::masterVolume(audioEnabled ? 1.f : 0.f); }
+void SoundsManager::Update() {
+    engine::Audio::masterVolume(audioEnabled ? 1.f : 0.f);
+}
 
 void SoundsManager::PlayEntry(size_t index) {
     if (index < gameSounds.size()) Play(gameSounds[index]);
 }
 
-void SoundsManager::Play(Clip clip) { StartRoutine(PlayAndDestroySource(std::move(clip))); }
+void SoundsManager::Play(Clip clip) {
+    StartRoutine(PlayAndDestroySource(std::move(clip)));
+}
 
 engine::AudioSource* SoundsManager::CreateTempSource(engine::AudioSource& source) {
     return engine::Instantiate(source.object()).GetComponent<engine::AudioSource>();

@@ -9,10 +9,10 @@
 #include "game/playfield/BallStopper.h"
 #include "game/playfield/HeroBallHandler.h"
 #include "game/playfield/StopperDragControl.h"
+#include "game/session/ZintraGameManger.h"
 #include "game/ui/GameFinished.h"
 #include "game/ui/GameSelectMenu.h"
 #include "game/ui/MenuHandler.h"
-#include "game/session/ZintraGameManger.h"
 
 using GameState = ZintraGameManger::GameState;
 
@@ -45,8 +45,10 @@ void Autopilot::PollInput(engine::InputState& state) {
     if (manager->gameState != GameState::game) {
         // Menu or game over: tap the screen's play button once it takes taps.
         wasPlaying_ = false;
-        if (held_) Release(state);
-        else if (frames_ % 20 == 0) TapPlayButton(state);
+        if (held_)
+            Release(state);
+        else if (frames_ % 20 == 0)
+            TapPlayButton(state);
         return;
     }
     if (!wasPlaying_) {
@@ -133,7 +135,8 @@ void Autopilot::TapPlayButton(engine::InputState& state) {
     SceneObject* screen = nullptr;
     if (GameSelectMenu* menu = menus->gameSelect.get(); menu && menu->object().activeInHierarchy())
         screen = &menu->object();
-    else if (GameFinished* over = menus->gameFinished.get(); over && over->object().activeInHierarchy())
+    else if (GameFinished* over = menus->gameFinished.get();
+             over && over->object().activeInHierarchy())
         screen = &over->object();
     engine::Button* play = screen ? FindButton(*screen, "PlayButton") : nullptr;
     auto* rect = play ? play->GetComponent<engine::UIRect>() : nullptr;

@@ -1,8 +1,8 @@
-// A player made of code: it presses the menu's play button, drags the stopper under the ball that will land
-// first, now and then lets go for a moment of slow motion, and presses play on the game-over
-// screen. It wraps a backend and writes its pointer into the input of every frame, so the game
-// sees it exactly as it sees a finger. The demo, the soak test and the benchmark drive the game
-// with it.
+// A player made of code: it presses the menu's play button, drags the stopper under the ball that
+// will land first, now and then lets go for a moment of slow motion, and presses play on the
+// game-over screen. It wraps a backend and writes its pointer into the input of every frame, so the
+// game sees it exactly as it sees a finger. The demo, the soak test and the benchmark drive the
+// game with it.
 #pragma once
 
 #include <cstdint>
@@ -51,7 +51,7 @@ private:
 
     engine::Backend& inner_;
     uint64_t frames_ = 0;
-    double heldSeconds_ = 0;     // real time since the pointer last went down
+    double heldSeconds_ = 0;      // real time since the pointer last went down
     double releasedSeconds_ = 0;  // real time since it was let go
     bool wasPlaying_ = false;
     bool held_ = false;

@@ -16,9 +16,9 @@ public:
     struct GameRecord {
         int number = 0;
         int score = 0;
-        int ballsAtEnd = 0;     // balls in play in the last frame before the game ended
-        uint64_t frames = 0;    // frames from the start of the game to its end
-        double seconds = 0;     // scaled game time over those frames
+        int ballsAtEnd = 0;   // balls in play in the last frame before the game ended
+        uint64_t frames = 0;  // frames from the start of the game to its end
+        double seconds = 0;   // scaled game time over those frames
     };
 
     GameRunner(engine::Backend& backend, uint64_t seed);

@@ -19,14 +19,20 @@ using nlohmann::json;
 
 namespace {
 
-json Xy(Vector v) { return json::array({v.x, v.y}); }
+json Xy(Vector v) {
+    return json::array({v.x, v.y});
+}
 
 const char* StateName(ZintraGameManger::GameState state) {
     switch (state) {
-        case ZintraGameManger::GameState::menu: return "menu";
-        case ZintraGameManger::GameState::game: return "game";
-        case ZintraGameManger::GameState::gameover: return "gameover";
-        case ZintraGameManger::GameState::shop: return "shop";
+        case ZintraGameManger::GameState::menu:
+            return "menu";
+        case ZintraGameManger::GameState::game:
+            return "game";
+        case ZintraGameManger::GameState::gameover:
+            return "gameover";
+        case ZintraGameManger::GameState::shop:
+            return "shop";
     }
     return "unknown";
 }

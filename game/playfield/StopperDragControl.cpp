@@ -34,8 +34,8 @@ void StopperDragControl::Update() {
     float scale = stopper ? stopper->transform().lossyScale().x : 1.f;
     float reach = std::max(0.f, wallInnerX - stopperHalfWidth * scale - wallGap);
     Vector position = moved->transform().position();
-    float wanted = std::clamp(grabControllerX_ + (PointerWorldX() - grabPointerX_) * dragGain,
-                              -reach, reach);
+    float wanted =
+        std::clamp(grabControllerX_ + (PointerWorldX() - grabPointerX_) * dragGain, -reach, reach);
     float step = maxSpeed * engine::Time::deltaTime;
     position.x = std::clamp(wanted, position.x - step, position.x + step);
     moved->transform().position(position);

@@ -10,8 +10,8 @@ public:
     ZINTRA_COMPONENT(StopperDragControl)
     static inline Ref<StopperDragControl> instance;
 
-    Ref<SceneObject> controller;      // the object the stopper follows
-    Ref<SceneObject> stopper;         // keeps its ends off the walls, whatever its size
+    Ref<SceneObject> controller;       // the object the stopper follows
+    Ref<SceneObject> stopper;          // keeps its ends off the walls, whatever its size
     float stripHeightFraction = 0.2f;  // drags start below this share of the screen height
     float wallInnerX = 2.8f;           // the walls' inner faces at plus and minus this x
     float stopperHalfWidth = 0.6f;     // at the stopper's scale 1
@@ -21,7 +21,7 @@ public:
     // World units per second of game time. The stopper sweeps into the balls it meets; a faster
     // sweep would fling them hard enough to squeeze past a wall.
     float maxSpeed = 30;
-    float dragGain = 1.2f;             // world units moved per world unit of finger travel
+    float dragGain = 1.2f;  // world units moved per world unit of finger travel
 
     bool dragging() const { return dragging_; }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -11,13 +12,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WorldText.h"
-#include "engine/audio/AudioSource.h"
 #include "game/art/Effects.h"
 #include "game/art/Music.h"
-#include "game/art/Sounds.h"
 #include "game/art/Palette.h"
 #include "game/art/PickupIcons.h"
+#include "game/art/Sounds.h"
 #include "game/art/Sprites.h"
+#include "game/audio/SlowMusic.h"
+#include "game/audio/SoundToggle.h"
+#include "game/audio/SoundsManager.h"
 #include "game/playfield/BallStopper.h"
 #include "game/playfield/EnemyBrickHItEffect.h"
 #include "game/playfield/EnemyBricks.h"
@@ -41,9 +44,6 @@
 #include "game/scene/DestroyAfter.h"
 #include "game/scene/FieldHud.h"
 #include "game/scene/Screens.h"
-#include "game/audio/SlowMusic.h"
-#include "game/audio/SoundToggle.h"
-#include "game/audio/SoundsManager.h"
 #include "game/session/GameFinishedManager.h"
 #include "game/session/MainGameHandler.h"
 #include "game/session/PlayManager.h"
@@ -105,8 +105,8 @@ C& AddCollider(SceneObject& object, uint16_t category, uint16_t mask) {
 }
 
 // A burst template: spawned where something happens and destroyed 3 seconds later.
-SceneObject& Burst(Scene& scene, const char* name, engine::Sprite sprite, Colour colour,
-                   int count, float size, engine::FloatRange speed, float lifetime) {
+SceneObject& Burst(Scene& scene, const char* name, engine::Sprite sprite, Colour colour, int count,
+                   float size, engine::FloatRange speed, float lifetime) {
     SceneObject& burst = scene.CreateTemplate(name);
     auto& particles = burst.AddComponent<engine::ParticleSystem>();
     particles.sprite = std::move(sprite);
@@ -178,8 +178,7 @@ engine::SpriteRenderer& BuildField(Scene& scene) {
     float wallY = kFieldBottom + wallHeight / 2;
     Wall(scene, "LeftWall", {-kWallInnerX - thickness / 2, wallY}, {thickness, wallHeight},
          {-1, 0});
-    Wall(scene, "RightWall", {kWallInnerX + thickness / 2, wallY}, {thickness, wallHeight},
-         {1, 0});
+    Wall(scene, "RightWall", {kWallInnerX + thickness / 2, wallY}, {thickness, wallHeight}, {1, 0});
     SceneObject& top = Wall(scene, "TopWall", {0, kTopWallInnerY + thickness / 2},
                             {2 * kWallInnerX + 2 * thickness, thickness}, {0, 1});
     top.tag = "UpperBoundry";
@@ -193,8 +192,8 @@ engine::SpriteRenderer& BuildField(Scene& scene) {
 SceneObject& BrickTemplate(Scene& scene, const Effects& fx) {
     SceneObject& brick = scene.CreateTemplate("Brick");
     brick.tag = "EnemyBrick";
-    auto& sprite = AddSprite(brick, art::Brick(), art::kBrickSize, palette::kBrickLow,
-                             Order::Bricks);
+    auto& sprite =
+        AddSprite(brick, art::Brick(), art::kBrickSize, palette::kBrickLow, Order::Bricks);
     AddCollider<engine::BoxCollider>(brick, Layer::Brick, Layer::Ball | Layer::Shot).size =
         art::kBrickSize;
     auto& animation = brick.AddComponent<engine::Animation>();
@@ -248,7 +247,8 @@ SceneObject& BallTemplate(Scene& scene) {
     auto& body = ball.AddComponent<engine::Body>();
     body.bullet = true;
     auto& collider = AddCollider<engine::CircleCollider>(
-        ball, Layer::Ball, Layer::Wall | Layer::Brick | Layer::Pickup | Layer::Stopper | Layer::Blocker);
+        ball, Layer::Ball,
+        Layer::Wall | Layer::Brick | Layer::Pickup | Layer::Stopper | Layer::Blocker);
     collider.radius = kBallRadius;
     auto& graphics = AddSprite(ball, art::Ball(), art::kBallSize, palette::kBall, Order::Balls);
     auto& logic = ball.AddComponent<HeroBall>();
@@ -332,8 +332,8 @@ Player BuildPlayer(Scene& scene, const Effects& fx) {
         SceneObject& end = scene.CreateObject("StopperEnd", &stopper.transform());
         end.transform().localPosition = {side * size.x * 3 / 8, -0.01f};
         end.transform().localRotation = -side * kStopperEndSlant;
-        AddCollider<engine::BoxCollider>(end, Layer::Stopper, Layer::Ball).size = {size.x / 4 + 0.04f,
-                                                                                  size.y * 0.7f};
+        AddCollider<engine::BoxCollider>(end, Layer::Stopper, Layer::Ball).size = {
+            size.x / 4 + 0.04f, size.y * 0.7f};
         end.AddComponent<ContactRelay>().target = &logic;
     }
     player.stopper = &stopper;
@@ -347,14 +347,14 @@ Player BuildPlayer(Scene& scene, const Effects& fx) {
 
     SceneObject& spawn = scene.CreateObject("BallSpawnPoint");
     spawn.transform().position({0, kSpawnPointY});
-    player.spawnPoint = &AddSprite(spawn, art::Ball(), art::kBallSize, palette::kSpawnPoint,
-                                   Order::Balls);
+    player.spawnPoint =
+        &AddSprite(spawn, art::Ball(), art::kBallSize, palette::kSpawnPoint, Order::Balls);
 
     SceneObject& blocker = scene.CreateObject("Blocker");
     blocker.transform().position({0, kBlockerY});
     AddSprite(blocker, art::Blocker(), art::kBlockerSize, palette::kBlocker, Order::Stopper);
-    AddCollider<engine::BoxCollider>(blocker, Layer::Blocker, Layer::Ball).size = {
-        2 * kWallInnerX, 0.06f};
+    AddCollider<engine::BoxCollider>(blocker, Layer::Blocker, Layer::Ball).size = {2 * kWallInnerX,
+                                                                                   0.06f};
     blocker.SetActive(false);
     player.blocker = &blocker;
     return player;
@@ -363,8 +363,8 @@ Player BuildPlayer(Scene& scene, const Effects& fx) {
 SceneObject& BuildSlowMotionOverlay(Scene& scene) {
     SceneObject& overlay = scene.CreateObject("SlowMotion");
     AddSprite(overlay, art::SlowMotionVignette(),
-              {2 * kCameraHalfHeight * 9 / 16, 2 * kCameraHalfHeight},
-              palette::kSlowMotionVignette, Order::Overlay);
+              {2 * kCameraHalfHeight * 9 / 16, 2 * kCameraHalfHeight}, palette::kSlowMotionVignette,
+              Order::Overlay);
     SceneObject& icon = scene.CreateObject("SlowMotionIcon", &overlay.transform());
     icon.transform().position({0, -0.2f});
     AddSprite(icon, art::SlowMotionIcon(), art::kSlowMotionIconSize, palette::kSlowMotionIcon,
@@ -457,8 +457,8 @@ void Build(Scene& scene) {
     rows.rowNumber = 7;
     SceneObject& brick = BrickTemplate(scene, fx);
     SceneObject& empty = scene.CreateTemplate("EmptySlot");
-    SceneObject& addBall = PickupTemplate<PowerUpsAddBall>(scene, "AddBallPickup",
-                                                           art::Pickup::AddBall);
+    SceneObject& addBall =
+        PickupTemplate<PowerUpsAddBall>(scene, "AddBallPickup", art::Pickup::AddBall);
     std::vector<SceneObject*> pickups = {
         &PickupTemplate<PowerUpsBonus>(scene, "HeavyBallPickup", art::Pickup::HeavyBall),
         &PickupTemplate<PowerUpsCurrency>(scene, "CurrencyPickup", art::Pickup::Currency),

@@ -4,7 +4,9 @@
 #include "game/playfield/HeroBallHandler.h"
 #include "game/session/GameFinishedManager.h"
 
-void PlayManager::OnBeginGame() { StartRoutine(SpawnLoop()); }
+void PlayManager::OnBeginGame() {
+    StartRoutine(SpawnLoop());
+}
 
 Routine PlayManager::SpawnLoop() {
     if (auto* balls = HeroBallHandler::instance.get()) {

@@ -4,7 +4,9 @@
 
 using engine::Prefs;
 
-void ScoreHandler::OnCreate() { instance = this; }
+void ScoreHandler::OnCreate() {
+    instance = this;
+}
 
 void ScoreHandler::score(int value) {
     score_ = value;
@@ -17,12 +19,24 @@ void ScoreHandler::score(int value) {
     }
 }
 
-int ScoreHandler::highScore() const { return Prefs::GetInt(kHighScoreKey, 0); }
-void ScoreHandler::highScore(int value) { Prefs::SetInt(kHighScoreKey, value); }
-int ScoreHandler::lifeTimeScore() const { return Prefs::GetInt(kLifeTimeScoreKey, 0); }
-void ScoreHandler::lifeTimeScore(int value) { Prefs::SetInt(kLifeTimeScoreKey, value); }
-int ScoreHandler::specialPoints() const { return Prefs::GetInt(kSpecialPointsKey, 0); }
-void ScoreHandler::specialPoints(int value) { Prefs::SetInt(kSpecialPointsKey, value); }
+int ScoreHandler::highScore() const {
+    return Prefs::GetInt(kHighScoreKey, 0);
+}
+void ScoreHandler::highScore(int value) {
+    Prefs::SetInt(kHighScoreKey, value);
+}
+int ScoreHandler::lifeTimeScore() const {
+    return Prefs::GetInt(kLifeTimeScoreKey, 0);
+}
+void ScoreHandler::lifeTimeScore(int value) {
+    Prefs::SetInt(kLifeTimeScoreKey, value);
+}
+int ScoreHandler::specialPoints() const {
+    return Prefs::GetInt(kSpecialPointsKey, 0);
+}
+void ScoreHandler::specialPoints(int value) {
+    Prefs::SetInt(kSpecialPointsKey, value);
+}
 
 void ScoreHandler::reset() {
     score(0);
@@ -30,7 +44,9 @@ void ScoreHandler::reset() {
     highscoreScoredInThisSession = false;
 }
 
-ScoreHandlerData ScoreHandler::Serialize() const { return {score_, highscoreScoredInThisSession}; }
+ScoreHandlerData ScoreHandler::Serialize() const {
+    return {score_, highscoreScoredInThisSession};
+}
 
 void ScoreHandler::Deserialize(const ScoreHandlerData& data) {
     score(data.score);

@@ -11,15 +11,21 @@
 
 using Zintra::Assets::AllInOneAdnetworks::AdNetworksManager;
 
-void ZintraGameManger::OnCreate() { instance = this; }
+void ZintraGameManger::OnCreate() {
+    instance = this;
+}
 
-void ZintraGameManger::OnFirstFrame() { engine::Time::targetFrameRate = 60; }
+void ZintraGameManger::OnFirstFrame() {
+    engine::Time::targetFrameRate = 60;
+}
 
 int ZintraGameManger::TotalGamesPlayed() const {
     return engine::Prefs::GetInt(kGamesPlayedKey, 0);
 }
 
-void ZintraGameManger::TotalGamesPlayed(int value) { engine::Prefs::SetInt(kGamesPlayedKey, value); }
+void ZintraGameManger::TotalGamesPlayed(int value) {
+    engine::Prefs::SetInt(kGamesPlayedKey, value);
+}
 
 void ZintraGameManger::RefreshScore(bool refreshScore) {
     if (!refreshScore) return;
@@ -35,7 +41,9 @@ void ZintraGameManger::StartGame() {
     if (auto* main = MainGameHandler::instance.get()) main->StartGame();
 }
 
-void ZintraGameManger::GameOver(float delay) { StartRoutine(GameOverRoutine(delay)); }
+void ZintraGameManger::GameOver(float delay) {
+    StartRoutine(GameOverRoutine(delay));
+}
 
 Routine ZintraGameManger::GameOverRoutine(float delay) {
     gameState = GameState::gameover;

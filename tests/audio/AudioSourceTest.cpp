@@ -17,7 +17,7 @@ using namespace engine;
 class AudioSourceTest : public backend_test::HeadlessScene {
 protected:
     void TearDown() override {
-        HeadlessScene::TearDown();
+        SceneFixtureOn::TearDown();
         Audio::masterVolume(1);
     }
 

@@ -55,7 +55,7 @@ fs::path TempFolder() {
 class OffscreenDrawTest : public backend_test::HeadlessScene {
 protected:
     void SetUp() override {
-        HeadlessScene::SetUp();
+        SceneFixtureOn::SetUp();
         std::string error;
         ASSERT_TRUE(backend.EnableDrawing(error)) << error;
     }

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <unordered_set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/input/Input.h"
@@ -67,17 +67,26 @@ void CheckField(std::unordered_set<engine::Handle, engine::HandleHash>& known, F
         float speed = body->velocity().Magnitude();
         if (std::abs(speed - ball->ballSpeed) > 1e-3f * ball->ballSpeed) {
             ++f.slowBalls;
-            f.Note(f.firstSlow, "frame " + std::to_string(Time::frameCount) + " at " + std::to_string(ball->transform().position().x) + "," + std::to_string(ball->transform().position().y) + ": a ball at speed " +
-                   std::to_string(speed));
+            f.Note(f.firstSlow, "frame " + std::to_string(Time::frameCount) + " at " +
+                                    std::to_string(ball->transform().position().x) + "," +
+                                    std::to_string(ball->transform().position().y) +
+                                    ": a ball at speed " + std::to_string(speed));
         }
         Vector p = ball->transform().position();
-        static std::unordered_map<engine::Handle, std::pair<Vector,Vector>, engine::HandleHash> last;
-        if ((std::abs(p.x) > wall || p.y > top) && f.escapes < 3) { auto l = last[id]; std::printf("ESC f%llu p %.3f,%.3f v %.3f,%.3f prev p %.3f,%.3f v %.3f,%.3f\n", (unsigned long long)Time::frameCount, p.x,p.y, body->velocity().x, body->velocity().y, l.first.x,l.first.y,l.second.x,l.second.y); }
+        static std::unordered_map<engine::Handle, std::pair<Vector, Vector>, engine::HandleHash>
+            last;
+        if ((std::abs(p.x) > wall || p.y > top) && f.escapes < 3) {
+            auto l = last[id];
+            std::printf("ESC f%llu p %.3f,%.3f v %.3f,%.3f prev p %.3f,%.3f v %.3f,%.3f\n",
+                        (unsigned long long)Time::frameCount, p.x, p.y, body->velocity().x,
+                        body->velocity().y, l.first.x, l.first.y, l.second.x, l.second.y);
+        }
         last[id] = {p, body->velocity()};
         if (std::abs(p.x) > wall || p.y > top) {
             ++f.escapes;
-            f.Note(f.firstEscape, "frame " + std::to_string(Time::frameCount) + ": a ball outside at " +
-                   std::to_string(p.x) + ", " + std::to_string(p.y));
+            f.Note(f.firstEscape, "frame " + std::to_string(Time::frameCount) +
+                                      ": a ball outside at " + std::to_string(p.x) + ", " +
+                                      std::to_string(p.y));
         }
     }
     known = std::move(now);
@@ -100,13 +109,15 @@ TEST(SoakTest, AThousandBallsStayFastAndInside) {
         while (Time::time < seconds) {
             run.Frame();
             CheckField(known, findings);
-            if (memoryAtThird == 0 && Time::time >= seconds / 3) memoryAtThird = ResidentKilobytes();
+            if (memoryAtThird == 0 && Time::time >= seconds / 3)
+                memoryAtThird = ResidentKilobytes();
         }
         long memoryAtEnd = ResidentKilobytes();
-        std::printf("soak: %.0f s of game time, %llu frames, %zu games, most balls %zu, "
-                    "memory %ld kB at a third, %ld kB at the end\n",
-                    Time::time, static_cast<unsigned long long>(Time::frameCount),
-                    run.games().size(), findings.mostBalls, memoryAtThird, memoryAtEnd);
+        std::printf(
+            "soak: %.0f s of game time, %llu frames, %zu games, most balls %zu, "
+            "memory %ld kB at a third, %ld kB at the end\n",
+            Time::time, static_cast<unsigned long long>(Time::frameCount), run.games().size(),
+            findings.mostBalls, memoryAtThird, memoryAtEnd);
         EXPECT_LT(memoryAtEnd, 2 * memoryAtThird + 16 * 1024);
     }
     EXPECT_GT(findings.mostBalls, 1000u);

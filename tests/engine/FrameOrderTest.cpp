@@ -18,8 +18,8 @@ namespace {
 using engine::Routine;
 using engine::Scene;
 using engine::SceneObject;
-using engine::Vector;
 using engine::Time;
+using engine::Vector;
 using engine::Wait;
 
 std::vector<std::string> calls;
@@ -93,8 +93,10 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInOrder) {
     loop->RunFrame();  // the routines start in this frame's first-frame pass
     // The routine waiting for the next frame wakes in frame 2, after the Updates.
     std::vector<std::string> expected = {
-        "input",       "contact with Wall at time 1", "first frame", "update",
-        "late update", "draw",                        "end of frame", "destroy",
+        "input",        "contact with Wall at time 1",
+        "first frame",  "update",
+        "late update",  "draw",
+        "end of frame", "destroy",
     };
     EXPECT_EQ(calls, expected);
 }
@@ -119,8 +121,8 @@ TEST_F(FrameOrderTest, NextFrameWaitsWakeAfterUpdatesAndBeforeLateUpdates) {
     loop->RunFrame();
     calls.clear();
     loop->RunFrame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"input", "update", "next frame", "late update",
-                                               "draw"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"input", "update", "next frame", "late update", "draw"}));
 }
 
 TEST_F(FrameOrderTest, InTheBackgroundNothingMovesAndTheOverlayIsDrawn) {

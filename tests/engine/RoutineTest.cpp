@@ -1,6 +1,6 @@
 // Routines: when each wait ends, waiting on another routine, and stopping with the owner.
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "engine/routine/Routine.h"
 #include "support/SceneFixture.h"
@@ -111,10 +111,10 @@ TEST_F(RoutineTest, WaitingForAnotherRoutine) {
     runner->StartRoutine(runner->WaitFor(inner));
     Seconds(1);
     auto& log = runner->log;
-    auto inner_at = std::find_if(log.begin(), log.end(),
-                                 [](auto& l) { return l.rfind("inner@", 0) == 0; });
-    auto after_at = std::find_if(log.begin(), log.end(),
-                                 [](auto& l) { return l.rfind("after@", 0) == 0; });
+    auto inner_at =
+        std::find_if(log.begin(), log.end(), [](auto& l) { return l.rfind("inner@", 0) == 0; });
+    auto after_at =
+        std::find_if(log.begin(), log.end(), [](auto& l) { return l.rfind("after@", 0) == 0; });
     ASSERT_NE(inner_at, log.end());
     ASSERT_NE(after_at, log.end());
     EXPECT_LT(inner_at, after_at);

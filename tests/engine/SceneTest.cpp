@@ -47,7 +47,7 @@ public:
 class SceneTest : public testing_support::SceneFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        SceneFixtureOn::SetUp();
         calls.clear();
     }
 };

@@ -17,12 +17,12 @@ namespace gameaudio_test {
 class GameAudioScene : public backend_test::HeadlessScene {
 protected:
     void SetUp() override {
-        HeadlessScene::SetUp();
+        SceneFixtureOn::SetUp();
         SoundsManager::audioEnabled = true;
         engine::Audio::masterVolume(1);
     }
     void TearDown() override {
-        HeadlessScene::TearDown();
+        SceneFixtureOn::TearDown();
         SoundsManager::audioEnabled = true;
         engine::Audio::masterVolume(1);
     }
@@ -31,7 +31,8 @@ protected:
     static std::vector<SoundsManager::Clip> Table() {
         std::vector<SoundsManager::Clip> table;
         for (int i = 0; i < 7; ++i)
-            table.push_back(i == 4 ? nullptr : audio_test::Clip("s" + std::to_string(i), (i + 1) * 0.1));
+            table.push_back(i == 4 ? nullptr
+                                   : audio_test::Clip("s" + std::to_string(i), (i + 1) * 0.1));
         return table;
     }
 

@@ -33,13 +33,17 @@ TEST_F(SlowMusicTest, CreationTakesTheSourceAndItsVolumeAndLoopsIt) {
 }
 
 struct Moment {
-    int frames;  // after the fade started, at 60 frames a second
+    int frames;             // after the fade started, at 60 frames a second
     float fadeIn, fadeOut;  // of the scene's volume
 };
 
 TEST_F(SlowMusicTest, FadesTakeHalfASecondOneStepPerFrame) {
-    const Moment moments[] = {{1, 1 / 30.f, 29 / 30.f}, {15, 0.5f, 0.5f}, {29, 29 / 30.f, 1 / 30.f},
-                              {30, 1, 0}, {31, 1, 0}, {60, 1, 0}};
+    const Moment moments[] = {{1, 1 / 30.f, 29 / 30.f},
+                              {15, 0.5f, 0.5f},
+                              {29, 29 / 30.f, 1 / 30.f},
+                              {30, 1, 0},
+                              {31, 1, 0},
+                              {60, 1, 0}};
     for (bool in : {true, false}) {
         BuildAudio();
         Frames(1);

@@ -19,9 +19,12 @@ struct Operation {
 
 TEST_F(SoundsManagerTest, EachOperationPlaysItsEntryOnACopyThatGoesWhenTheClipEnds) {
     const Operation operations[] = {
-        {&SoundsManager::PlayMenuButtonSound, "s0", 6}, {&SoundsManager::PlayGameOverSound, "s1", 12},
-        {&SoundsManager::PlayBallDeathSound, "s2", 18}, {&SoundsManager::BallSpawnSound, "s3", 24},
-        {&SoundsManager::PlayBallHitSound, "s5", 36},   {&SoundsManager::PlayConsumableSound, "s6", 42},
+        {&SoundsManager::PlayMenuButtonSound, "s0", 6},
+        {&SoundsManager::PlayGameOverSound, "s1", 12},
+        {&SoundsManager::PlayBallDeathSound, "s2", 18},
+        {&SoundsManager::BallSpawnSound, "s3", 24},
+        {&SoundsManager::PlayBallHitSound, "s5", 36},
+        {&SoundsManager::PlayConsumableSound, "s6", 42},
     };
     BuildAudio(false);
     for (const Operation& op : operations) {

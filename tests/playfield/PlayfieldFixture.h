@@ -51,7 +51,7 @@ private:
 class PlayfieldFixture : public testing_support::SceneFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        SceneFixtureOn::SetUp();
         RecordingSounds::played.clear();
     }
     int Count(const std::string& sound) const {

@@ -38,7 +38,7 @@ protected:
     static constexpr Vector kSpawnPoint{0.5f, -3.5f, 0.25f};
 
     void SetUp() override {
-        SceneFixture::SetUp();
+        SceneFixtureOn::SetUp();
         backend.script = [this](engine::InputState& in) {
             for (auto k : pressed_) in.keysDown[static_cast<int>(k)] = true;
             pressed_.clear();

@@ -12,7 +12,7 @@ namespace {
 class ScoreHandlerTest : public testing_support::SceneFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        SceneFixtureOn::SetUp();
         Build([this](engine::Scene& s) {
             scores = &s.CreateObject("scores").AddComponent<ScoreHandler>();
             scores->OnScoredHighscore.AddListener([this](int v) { events.push_back(v); });

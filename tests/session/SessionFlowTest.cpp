@@ -66,7 +66,7 @@ struct FakeAds : AdNetworksManager {
 class SessionFlowTest : public testing_support::SceneFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        SceneFixtureOn::SetUp();
         events.clear();
     }
     // The session spine, with or without the fakes of the rest of the game.

@@ -1,11 +1,13 @@
 // A fixture that builds a small scene with a builder lambda and steps it through the real
-// frame loop on a test backend: a fresh clock, an in-memory preference store and a seed.
+// frame loop on a backend of the test's choice: a fresh clock, input, seed and in-memory
+// preference store for each test.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "engine/backend/HeadlessBackend.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
@@ -16,7 +18,8 @@
 
 namespace testing_support {
 
-class SceneFixture : public ::testing::Test {
+template <class BackendType>
+class SceneFixtureOn : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Time::Reset();
@@ -35,6 +38,8 @@ protected:
         loop.reset();
         scene.reset();
         scene = std::make_unique<engine::Scene>(std::move(builder));
+        // The loop hands the backend's sound device over; sounds started while loading
+        // (playOnEnable) must already reach it.
         loop = std::make_unique<engine::FrameLoop>(backend, *scene);
         scene->Load();
         return *scene;
@@ -50,9 +55,14 @@ protected:
         while (engine::Time::time < end);
     }
 
-    TestBackend backend;
+    BackendType backend;
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<engine::FrameLoop> loop;
 };
+
+// On the test backend: input set by the test, no drawing, sounds only counted.
+using SceneFixture = SceneFixtureOn<TestBackend>;
+// On the headless backend: scripted input, exact sound timing, optional offscreen drawing.
+using HeadlessSceneFixture = SceneFixtureOn<engine::HeadlessBackend>;
 
 }  // namespace testing_support

@@ -28,7 +28,7 @@ struct StartWatch : Component {
 class CanvasTest : public testing_support::SceneFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        SceneFixtureOn::SetUp();
         backend.frameSeconds_ = 0.25;
     }
 

@@ -32,7 +32,7 @@ TEST(ScaleStepTest, MovesTowardsTheTargetAndLandsOnIt) {
 class EffectFixture : public testing_support::SceneFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        SceneFixtureOn::SetUp();
         backend.frameSeconds_ = 0.25;
     }
     template <class Effect>

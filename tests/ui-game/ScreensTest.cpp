@@ -67,7 +67,7 @@ SceneObject* FindBelow(SceneObject& root, const std::string& name) {
 class ScreensTest : public testing_support::SceneFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        SceneFixtureOn::SetUp();
         calls.clear();
         GameSelectMenu::startGameAfterReload = false;
         engine::Prefs::SetInt(ScoreHandler::kHighScoreKey, 42);

@@ -19,6 +19,7 @@
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
 #include "render/FakePainter.h"
+#include "support/SceneFixture.h"
 #include "support/TestBackend.h"
 
 namespace ui_test {
@@ -50,37 +51,14 @@ public:
     }
 };
 
-class UIFixture : public ::testing::Test {
+class UIFixture : public testing_support::SceneFixtureOn<PaintingBackend> {
 protected:
-    void SetUp() override {
-        engine::Time::Reset();
-        engine::Input::Publish(engine::InputState{});
-    }
-    void TearDown() override {
-        loop.reset();
-        scene.reset();
-        engine::Time::Reset();
-    }
-
-    engine::Scene& Build(engine::Scene::Builder builder) {
-        scene = std::make_unique<engine::Scene>(std::move(builder));
-        loop = std::make_unique<engine::FrameLoop>(backend, *scene);
-        scene->Load();
-        return *scene;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) loop->RunFrame();
-    }
     // Sets the screen size and runs a frame, so Input and Screen report it.
     void Screen(int width, int height) {
         backend.screenWidth = width;
         backend.screenHeight = height;
         Frames(1);
     }
-
-    PaintingBackend backend;
-    std::unique_ptr<engine::Scene> scene;
-    std::unique_ptr<engine::FrameLoop> loop;
 };
 
 inline engine::Canvas& AddCanvas(engine::Scene& s, const std::string& name, float match = 0.5f,

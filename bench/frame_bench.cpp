@@ -1,0 +1,451 @@
+// The whole game frame against Box2D alone. The game is played headless at 120 Hz by the
+// autopilot with a full field (ten rows) and N balls; after the warm-up, the bodies of the
+// field are copied into a bare b2World (walls, bricks, pickups, stopper, blocker, balls, with
+// their poses, velocities and filters) and that world is stepped the way the engine steps
+// its own. Both are timed over the same number of frames; the summary gives their ratio.
+//
+// The field is held still so every N sees the same thing: the spawn loop is stopped once ten
+// rows stand, bricks are given lives that cannot run out, and the blocker runs for the whole
+// measurement, so balls bounce between the bricks and the blocker instead of draining away
+// past the stopper.
+//
+// FRAME_BENCH_FRAMES (default 600) and FRAME_BENCH_WARMUP (default 120) set the frame counts;
+// FRAME_BENCH_PHASES=1 adds a run that times the frame's phases one by one.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UI.h"
+#include "game/demo/Autopilot.h"
+#include "game/demo/GameRunner.h"
+#include "game/playfield/BallStopper.h"
+#include "game/playfield/EnemyBricks.h"
+#include "game/playfield/EnemyManager.h"
+#include "game/playfield/HeroBallHandler.h"
+#include "game/powerups/PowerupsManager.h"
+#include "game/session/GameFinishedManager.h"
+#include "game/session/PlayManager.h"
+#include "game/session/ZintraGameManger.h"
+
+namespace {
+
+using engine::Time;
+using engine::Vector;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrameSeconds = 1.0 / 120;
+constexpr int kRows = 10;
+// Ten rows do not fit above the bottom line at the game's 0.8 step, so they stand closer:
+// the newest at the spawner, the oldest still well above the line.
+constexpr float kTopRowY = 3.75f;
+constexpr float kRowStep = 0.56f;
+// The engine opens another Box2D world for every 128 balls (PhysicsWorldImpl.cpp).
+constexpr int kEngineBallsPerWorld = 128;
+
+int EnvInt(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    int value = text ? std::atoi(text) : 0;
+    return value > 0 ? value : fallback;
+}
+
+const int kFrames = EnvInt("FRAME_BENCH_FRAMES", 600);
+const int kWarmUp = EnvInt("FRAME_BENCH_WARMUP", 120);
+
+// ---- the game, set up and held still -------------------------------------------------------
+
+struct Game {
+    engine::HeadlessBackend headless{kFrameSeconds};
+    Autopilot pilot{headless};
+    std::unique_ptr<GameRunner> run;
+
+    Game() {
+        pilot.missChance = 0;
+        pilot.doubleBallsUpTo = 0;
+        pilot.slowMotionEvery = 0;  // never let go: slow motion would change the step
+    }
+    ~Game() {
+        run.reset();
+        Time::Reset();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) run->Frame();
+    }
+};
+
+bool Fail(benchmark::State& state, const char* why) {
+    state.SkipWithError(why);
+    return false;
+}
+
+// Puts the rows where ten fit, oldest lowest.
+void PlaceRows() {
+    auto& rows = EnemyManager::instance->rowList;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SceneObject* row = rows[i].get();
+        if (!row) continue;
+        float slotY = 0;
+        if (!row->transform().children().empty())
+            if (auto* slot = engine::Registry::objects().Get(row->transform().children()[0]))
+                slotY = slot->transform().localPosition.y;
+        float y = kTopRowY - kRowStep * static_cast<float>(rows.size() - 1 - i);
+        Vector at = row->transform().position();
+        row->transform().position(Vector{at.x, y - slotY, at.z});
+    }
+}
+
+bool SetUp(Game& g, int balls, benchmark::State& state) {
+    Time::Reset();
+    engine::Prefs::Close();
+    engine::Input::Publish(engine::InputState{});
+    g.run = std::make_unique<GameRunner>(g.pilot, 2024);
+    // The autopilot taps the menu's play button as soon as it takes taps.
+    for (int i = 0; i < 600 && !(ZintraGameManger::instance &&
+                                 ZintraGameManger::instance->gameState ==
+                                     ZintraGameManger::GameState::game);
+         ++i)
+        g.run->Frame();
+    if (!ZintraGameManger::instance ||
+        ZintraGameManger::instance->gameState != ZintraGameManger::GameState::game)
+        return Fail(state, "the game did not start");
+    if (!PlayManager::instance || !EnemyManager::instance || !HeroBallHandler::instance ||
+        !PowerupsManager::instance)
+        return Fail(state, "a manager is missing");
+    PlayManager::instance->StopAllRoutines();  // no more rows: the field stays as measured
+    PowerupsManager::instance->blocker_tmr = 1e6f;
+
+    while (EnemyManager::instance->rowList.size() < kRows) EnemyManager::instance->SpawnRow();
+    g.Frames(70);  // the rows' slides end after half a second
+    PlaceRows();
+    g.Frames(1);
+    for (auto& brick : EnemyManager::instance->BricksList)
+        if (EnemyBricks* b = brick.get()) b->life = 1e6f;
+
+    std::mt19937 rng(42 + static_cast<unsigned>(balls));
+    std::uniform_real_distribution<float> x(-2.55f, 2.55f), y(-2.45f, -1.9f);
+    std::uniform_real_distribution<float> angle(0, 2 * b2_pi);
+    auto& handler = *HeroBallHandler::instance;
+    for (int i = static_cast<int>(handler.ballList.size()); i < balls; ++i)
+        handler.AddNewBall(Vector{x(rng), y(rng)});
+    g.Frames(1);  // their first frame pushes them up
+    for (auto& ref : handler.ballList) {
+        HeroBall* ball = ref.get();
+        engine::Body* body = ball ? ball->rigid.get() : nullptr;
+        if (!body) continue;
+        float a = angle(rng);
+        // Not too flat, or a ball runs from wall to wall and never reaches anything else.
+        if (std::abs(std::sin(a)) < 0.25f) a += 0.5f;
+        body->velocity(Vector{std::cos(a), std::sin(a)} * ball->ballSpeed);
+    }
+    g.Frames(kWarmUp);
+    if (GameFinishedManager::instance && GameFinishedManager::instance->gameOver)
+        return Fail(state, "the game ended during the set-up");
+    return true;
+}
+
+// ---- Box2D alone, with the bodies the scene has now ----------------------------------------
+
+struct CountContacts : b2ContactListener {
+    long begun = 0;
+    void BeginContact(b2Contact*) override { ++begun; }
+};
+
+struct RawWorlds {
+    std::vector<std::unique_ptr<b2World>> worlds;
+    CountContacts contacts;
+    int balls = 0;
+    int fieldBodies = 0;
+    void Step() {
+        for (auto& w : worlds) w->Step(static_cast<float>(kFrameSeconds), 8, 3);
+    }
+};
+
+// One Box2D body for the object, one fixture per collider, as the engine makes them.
+void AddObject(b2World& world, const SceneObject& o) {
+    if (!o.activeInHierarchy() || o.isDestroying()) return;
+    std::vector<const engine::Collider*> colliders;
+    for (auto& c : o.components())
+        if (auto* collider = dynamic_cast<const engine::Collider*>(c.get());
+            collider && collider->isActiveAndEnabled())
+            colliders.push_back(collider);
+    if (colliders.empty()) return;
+    const engine::Body* body = o.GetComponent<engine::Body>();
+    const engine::Transform& t = o.transform();
+    b2BodyDef def;
+    if (body)
+        def.type = body->type == engine::BodyType::Dynamic     ? b2_dynamicBody
+                   : body->type == engine::BodyType::Kinematic ? b2_kinematicBody
+                                                               : b2_staticBody;
+    else
+        def.type = t.parent() ? b2_kinematicBody : b2_staticBody;
+    Vector p = t.position();
+    def.position = {p.x, p.y};
+    def.angle = t.rotation() * b2_pi / 180.f;
+    if (body && def.type == b2_dynamicBody) {
+        Vector v = body->velocity();
+        def.linearVelocity = {v.x, v.y};
+        def.fixedRotation = body->fixedRotation;
+        def.bullet = body->bullet;
+        def.gravityScale = body->gravityScale;
+    }
+    b2Body* b = world.CreateBody(&def);
+    Vector s = t.lossyScale();
+    for (const engine::Collider* c : colliders) {
+        engine::ColliderShape shape = c->shape();
+        b2Vec2 centre{c->offset.x * s.x, c->offset.y * s.y};
+        b2PolygonShape box;
+        b2CircleShape circle;
+        b2FixtureDef fd;
+        if (shape.kind == engine::ColliderShape::Kind::Circle) {
+            circle.m_radius = shape.radius * std::max(std::abs(s.x), std::abs(s.y));
+            circle.m_p = centre;
+            fd.shape = &circle;
+        } else {
+            box.SetAsBox(shape.size.x * std::abs(s.x) / 2, shape.size.y * std::abs(s.y) / 2,
+                         centre, 0);
+            fd.shape = &box;
+        }
+        fd.density = 1;
+        fd.friction = c->material.friction;
+        fd.restitution = c->material.bounciness;
+        fd.restitutionThreshold = 0.01f;
+        fd.isSensor = c->isTrigger;
+        fd.filter.categoryBits = c->category;
+        fd.filter.maskBits = c->mask;
+        b->CreateFixture(&fd);
+    }
+}
+
+void AddTree(b2World& world, const SceneObject& o) {
+    AddObject(world, o);
+    for (engine::Handle h : o.transform().children())
+        if (const SceneObject* child = engine::Registry::objects().Get(h)) AddTree(world, *child);
+}
+
+void AddField(b2World& world, engine::Scene& scene) {
+    for (const char* name : {"LeftWall", "RightWall", "TopWall", "Blocker"})
+        if (SceneObject* o = scene.Find(name)) AddObject(world, *o);
+    if (BallStopper* stopper = BallStopper::instance.get()) AddTree(world, stopper->object());
+    for (auto& row : EnemyManager::instance->rowList)
+        if (SceneObject* r = row.get()) AddTree(world, *r);
+}
+
+// All balls in one world (ballsPerWorld 0), or spread over worlds as the engine spreads them.
+std::unique_ptr<RawWorlds> BuildRaw(engine::Scene& scene, int ballsPerWorld) {
+    auto raw = std::make_unique<RawWorlds>();
+    auto open = [&] {
+        raw->worlds.push_back(std::make_unique<b2World>(b2Vec2{0, -9.81f}));
+        b2World& w = *raw->worlds.back();
+        w.SetContactListener(&raw->contacts);
+        w.SetContinuousPhysics(true);
+        AddField(w, scene);
+        raw->fieldBodies = w.GetBodyCount();
+    };
+    open();
+    int inWorld = 0;
+    for (auto& ref : HeroBallHandler::instance->ballList) {
+        HeroBall* ball = ref.get();
+        if (!ball || ball->object().isDestroying()) continue;
+        if (ballsPerWorld > 0 && inWorld == ballsPerWorld) {
+            open();
+            inWorld = 0;
+        }
+        AddObject(*raw->worlds.back(), ball->object());
+        ++inWorld;
+        ++raw->balls;
+    }
+    return raw;
+}
+
+// ---- the cases -------------------------------------------------------------------------------
+
+struct Result {
+    double frameMs = 0, rawMs = 0, shardedMs = 0;
+    size_t ballsBefore = 0, ballsAfter = 0;
+    int fieldBodies = 0, worlds = 0;
+    double rawContactsPerFrame = 0;
+};
+std::map<int, Result> results;
+std::map<int, std::unique_ptr<RawWorlds>> rawOne, rawSharded;
+
+size_t BallsInPlay() {
+    return HeroBallHandler::instance ? HeroBallHandler::instance->ballList.size() : 0;
+}
+
+void BM_GameFrame(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Game g;
+    if (!SetUp(g, n, state)) return;
+    rawOne[n] = BuildRaw(g.run->scene(), 0);
+    rawSharded[n] = BuildRaw(g.run->scene(), kEngineBallsPerWorld);
+    Result& r = results[n];
+    r.ballsBefore = BallsInPlay();
+    r.fieldBodies = rawOne[n]->fieldBodies;
+    r.worlds = static_cast<int>(rawSharded[n]->worlds.size());
+    for (auto _ : state) g.run->Frame();
+    r.ballsAfter = BallsInPlay();
+    state.counters["balls"] = static_cast<double>(r.ballsAfter);
+    if (GameFinishedManager::instance && GameFinishedManager::instance->gameOver)
+        state.SkipWithError("the game ended while it was timed");
+}
+
+void StepRaw(benchmark::State& state, std::map<int, std::unique_ptr<RawWorlds>>& worlds) {
+    const int n = static_cast<int>(state.range(0));
+    auto it = worlds.find(n);
+    if (it == worlds.end() || !it->second) {
+        state.SkipWithError("no raw world: the game case did not run");
+        return;
+    }
+    RawWorlds& raw = *it->second;
+    for (auto _ : state) raw.Step();
+    if (&worlds == &rawOne && state.iterations() > 0)
+        results[n].rawContactsPerFrame =
+            static_cast<double>(raw.contacts.begun) / static_cast<double>(state.iterations());
+    state.counters["balls"] = raw.balls;
+    state.counters["worlds"] = static_cast<double>(raw.worlds.size());
+    it->second.reset();
+}
+
+void BM_RawBox2D(benchmark::State& state) { StepRaw(state, rawOne); }
+void BM_RawBox2DSharded(benchmark::State& state) { StepRaw(state, rawSharded); }
+
+// ---- the frame's phases, timed apart -----------------------------------------------------------
+// The same calls as FrameLoop::RunFrame, in its order, without drawing (a headless frame draws
+// nothing), each with its own clock.
+
+enum Phase { kInput, kPhysics, kEvents, kUpdates, kRoutines, kLate, kEndRoutines, kEnd, kPhases };
+const char* kPhaseNames[kPhases] = {"input+time+UI", "physics step",  "contact dispatch",
+                                    "first frames+Update", "routines", "LateUpdate",
+                                    "end-of-frame routines", "end frame+prefs"};
+
+void PhaseFrame(engine::Backend& backend, engine::Scene& scene, double (&spent)[kPhases]) {
+    auto t0 = Clock::now();
+    auto lap = [&](Phase p) {
+        auto t = Clock::now();
+        spent[p] += std::chrono::duration<double>(t - t0).count();
+        t0 = t;
+    };
+    engine::InputState input = engine::Input::state();
+    input.pointerDown = input.pointerUp = false;
+    for (bool& k : input.keysDown) k = false;
+    backend.PollInput(input);
+    engine::Input::Publish(input);
+    Time::Advance(backend.FrameSeconds());
+    backend.audio().Advance(Time::unscaledDeltaTime);
+    engine::UI::HandleInput(scene);
+    lap(kInput);
+    scene.physics().Step(Time::deltaTime);
+    lap(kPhysics);
+    scene.physics().DispatchEvents();
+    lap(kEvents);
+    scene.RunFirstFramesAndUpdates();
+    lap(kUpdates);
+    scene.routines().RunFrameWaits();
+    lap(kRoutines);
+    scene.RunLateUpdates();
+    lap(kLate);
+    scene.routines().RunEndOfFrameWaits();
+    lap(kEndRoutines);
+    scene.EndFrame();
+    engine::Prefs::EndFrame();
+    lap(kEnd);
+}
+
+void BM_FramePhases(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Game g;
+    if (!SetUp(g, n, state)) return;
+    double spent[kPhases] = {};
+    for (auto _ : state) PhaseFrame(g.pilot, g.run->scene(), spent);
+    double total = 0;
+    for (double s : spent) total += s;
+    std::printf("phases at N=%d (%lld frames, %.3f ms a frame):\n", n,
+                static_cast<long long>(state.iterations()),
+                1e3 * total / static_cast<double>(state.iterations()));
+    for (int p = 0; p < kPhases; ++p)
+        std::printf("  %-24s %8.3f ms  %5.1f %%\n", kPhaseNames[p],
+                    1e3 * spent[p] / static_cast<double>(state.iterations()),
+                    100 * spent[p] / total);
+}
+
+// Keeps each run's time per iteration for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.iterations == 0 || r.error_occurred)
+                continue;
+            std::string name = r.benchmark_name();
+            size_t slash = name.find('/');
+            if (slash == std::string::npos) continue;
+            int n = std::atoi(name.c_str() + slash + 1);
+            std::string kind = name.substr(0, slash);
+            double ms = 1e3 * r.real_accumulated_time / static_cast<double>(r.iterations);
+            if (kind == "BM_GameFrame") results[n].frameMs = ms;
+            if (kind == "BM_RawBox2D") results[n].rawMs = ms;
+            if (kind == "BM_RawBox2DSharded") results[n].shardedMs = ms;
+        }
+    }
+};
+
+void PrintSummary() {
+    std::printf("\n%d timed frames of 1/120 s after %d warm-up frames, 10 rows, blocker on\n",
+                kFrames, kWarmUp);
+    for (auto& [n, r] : results) {
+        if (r.frameMs <= 0 || r.rawMs <= 0) continue;
+        std::printf("N=%-5d frame %7.3f ms  raw box2d %7.3f ms  ratio %5.2f   |  raw box2d in "
+                    "%d worlds (as the engine) %7.3f ms  ratio %5.2f   |  balls %zu->%zu, field "
+                    "bodies %d, raw contacts/frame %.1f\n",
+                    n, r.frameMs, r.rawMs, r.frameMs / r.rawMs, r.worlds, r.shardedMs,
+                    r.shardedMs > 0 ? r.frameMs / r.shardedMs : 0.0, r.ballsBefore, r.ballsAfter,
+                    r.fieldBodies, r.rawContactsPerFrame);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    for (int n : {1, 64, 1024, 4096}) {
+        benchmark::RegisterBenchmark("BM_GameFrame", BM_GameFrame)
+            ->Arg(n)
+            ->Iterations(kFrames)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_RawBox2D", BM_RawBox2D)
+            ->Arg(n)
+            ->Iterations(kFrames)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_RawBox2DSharded", BM_RawBox2DSharded)
+            ->Arg(n)
+            ->Iterations(kFrames)
+            ->Unit(benchmark::kMillisecond);
+    }
+    if (std::getenv("FRAME_BENCH_PHASES"))
+        for (int n : {1024, 4096})
+            benchmark::RegisterBenchmark("BM_FramePhases", BM_FramePhases)
+                ->Arg(n)
+                ->Iterations(kFrames)
+                ->Unit(benchmark::kMillisecond);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintSummary();
+    benchmark::Shutdown();
+    return 0;
+}
