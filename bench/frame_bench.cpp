@@ -116,9 +116,9 @@ bool SetUp(Game& g, int balls, benchmark::State& state) {
     engine::Input::Publish(engine::InputState{});
     g.run = std::make_unique<GameRunner>(g.pilot, 2024);
     // The autopilot taps the menu's play button as soon as it takes taps.
-    for (int i = 0; i < 600 && !(ZintraGameManger::instance &&
-                                 ZintraGameManger::instance->gameState ==
-                                     ZintraGameManger::GameState::game);
+    for (int i = 0;
+         i < 600 && !(ZintraGameManger::instance &&
+                      ZintraGameManger::instance->gameState == ZintraGameManger::GameState::game);
          ++i)
         g.run->Frame();
     if (!ZintraGameManger::instance ||
@@ -128,6 +128,10 @@ bool SetUp(Game& g, int balls, benchmark::State& state) {
         !PowerupsManager::instance)
         return Fail(state, "a manager is missing");
     PlayManager::instance->StopAllRoutines();  // no more rows: the field stays as measured
+    // A blocker pickup would set the timer back to its few seconds: keep it running.
+    g.run->loop().afterFrame = [] {
+        if (PowerupsManager* p = PowerupsManager::instance.get()) p->blocker_tmr = 1e6f;
+    };
     PowerupsManager::instance->blocker_tmr = 1e6f;
 
     while (EnemyManager::instance->rowList.size() < kRows) EnemyManager::instance->SpawnRow();
@@ -217,8 +221,8 @@ void AddObject(b2World& world, const SceneObject& o) {
             circle.m_p = centre;
             fd.shape = &circle;
         } else {
-            box.SetAsBox(shape.size.x * std::abs(s.x) / 2, shape.size.y * std::abs(s.y) / 2,
-                         centre, 0);
+            box.SetAsBox(shape.size.x * std::abs(s.x) / 2, shape.size.y * std::abs(s.y) / 2, centre,
+                         0);
             fd.shape = &box;
         }
         fd.density = 1;
@@ -278,7 +282,8 @@ std::unique_ptr<RawWorlds> BuildRaw(engine::Scene& scene, int ballsPerWorld) {
 struct Result {
     double frameMs = 0, rawMs = 0, shardedMs = 0;
     size_t ballsBefore = 0, ballsAfter = 0;
-    int fieldBodies = 0, worlds = 0;
+    int fieldBodies = 0, worlds = 0, escaped = 0;
+    size_t objects = 0;
     double rawContactsPerFrame = 0;
 };
 std::map<int, Result> results;
@@ -286,6 +291,18 @@ std::map<int, std::unique_ptr<RawWorlds>> rawOne, rawSharded;
 
 size_t BallsInPlay() {
     return HeroBallHandler::instance ? HeroBallHandler::instance->ballList.size() : 0;
+}
+
+// Balls outside the walls: the engine must keep every one inside.
+int Escaped() {
+    int out = 0;
+    if (!HeroBallHandler::instance) return 0;
+    for (auto& ref : HeroBallHandler::instance->ballList)
+        if (HeroBall* b = ref.get()) {
+            Vector p = b->transform().position();
+            if (std::abs(p.x) > 2.82f || p.y > 4.62f) ++out;
+        }
+    return out;
 }
 
 void BM_GameFrame(benchmark::State& state) {
@@ -300,6 +317,8 @@ void BM_GameFrame(benchmark::State& state) {
     r.worlds = static_cast<int>(rawSharded[n]->worlds.size());
     for (auto _ : state) g.run->Frame();
     r.ballsAfter = BallsInPlay();
+    r.escaped = Escaped();
+    r.objects = g.run->scene().objectCount();
     state.counters["balls"] = static_cast<double>(r.ballsAfter);
     if (GameFinishedManager::instance && GameFinishedManager::instance->gameOver)
         state.SkipWithError("the game ended while it was timed");
@@ -322,16 +341,20 @@ void StepRaw(benchmark::State& state, std::map<int, std::unique_ptr<RawWorlds>>&
     it->second.reset();
 }
 
-void BM_RawBox2D(benchmark::State& state) { StepRaw(state, rawOne); }
-void BM_RawBox2DSharded(benchmark::State& state) { StepRaw(state, rawSharded); }
+void BM_RawBox2D(benchmark::State& state) {
+    StepRaw(state, rawOne);
+}
+void BM_RawBox2DSharded(benchmark::State& state) {
+    StepRaw(state, rawSharded);
+}
 
 // ---- the frame's phases, timed apart -----------------------------------------------------------
 // The same calls as FrameLoop::RunFrame, in its order, without drawing (a headless frame draws
 // nothing), each with its own clock.
 
 enum Phase { kInput, kPhysics, kEvents, kUpdates, kRoutines, kLate, kEndRoutines, kEnd, kPhases };
-const char* kPhaseNames[kPhases] = {"input+time+UI", "physics step",  "contact dispatch",
-                                    "first frames+Update", "routines", "LateUpdate",
+const char* kPhaseNames[kPhases] = {"input+time+UI",         "physics step",   "contact dispatch",
+                                    "first frames+Update",   "routines",       "LateUpdate",
                                     "end-of-frame routines", "end frame+prefs"};
 
 void PhaseFrame(engine::Backend& backend, engine::Scene& scene, double (&spent)[kPhases]) {
@@ -390,8 +413,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.iterations == 0 || r.error_occurred)
-                continue;
+            if (r.run_type != Run::RT_Iteration || r.iterations == 0 || r.error_occurred) continue;
             std::string name = r.benchmark_name();
             size_t slash = name.find('/');
             if (slash == std::string::npos) continue;
@@ -410,12 +432,13 @@ void PrintSummary() {
                 kFrames, kWarmUp);
     for (auto& [n, r] : results) {
         if (r.frameMs <= 0 || r.rawMs <= 0) continue;
-        std::printf("N=%-5d frame %7.3f ms  raw box2d %7.3f ms  ratio %5.2f   |  raw box2d in "
-                    "%d worlds (as the engine) %7.3f ms  ratio %5.2f   |  balls %zu->%zu, field "
-                    "bodies %d, raw contacts/frame %.1f\n",
-                    n, r.frameMs, r.rawMs, r.frameMs / r.rawMs, r.worlds, r.shardedMs,
-                    r.shardedMs > 0 ? r.frameMs / r.shardedMs : 0.0, r.ballsBefore, r.ballsAfter,
-                    r.fieldBodies, r.rawContactsPerFrame);
+        std::printf(
+            "N=%-5d frame %7.3f ms  raw box2d %7.3f ms  ratio %5.2f   |  raw box2d in "
+            "%d worlds (as the engine) %7.3f ms  ratio %5.2f   |  balls %zu->%zu (%d outside), "
+            "field bodies %d, raw contacts/frame %.1f, scene objects %zu\n",
+            n, r.frameMs, r.rawMs, r.frameMs / r.rawMs, r.worlds, r.shardedMs,
+            r.shardedMs > 0 ? r.frameMs / r.shardedMs : 0.0, r.ballsBefore, r.ballsAfter, r.escaped,
+            r.fieldBodies, r.rawContactsPerFrame, r.objects);
     }
 }
 

@@ -14,7 +14,10 @@ VoiceId HeadlessAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float v
     // A loop without a place would stay silent for ever: that one is refused.
     if (!audible && loop) return 0;
     VoiceId id = nextId_++;
-    if (nextId_ == 0) nextId_ = 1;
+    if (nextId_ == 0) {
+        nextId_ = 1;
+        idsWrapped_ = true;
+    }
     ++playsByName_[clip->name];
     ++playsStarted_;
     audible_ += audible ? 1 : 0;
@@ -23,12 +26,21 @@ VoiceId HeadlessAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float v
 }
 
 bool HeadlessAudioDevice::MakeRoom() {
-    auto oldest =
-        std::find_if(voices_.begin(), voices_.end(), [](auto& v) { return v.audible && !v.loop; });
+    auto oneShotHeard = [](const Voice& v) { return v.audible && !v.loop; };
+    // Voices older than the last one silenced are silent or loops already: start after it.
+    auto from = idsWrapped_ ? voices_.begin() : Lower(lastSilenced_);
+    auto oldest = std::find_if(from, voices_.end(), oneShotHeard);
     if (oldest == voices_.end()) return false;
     oldest->audible = false;
+    lastSilenced_ = oldest->id;
     --audible_;
     return true;
+}
+
+// Ids grow with every play, so the voices stay sorted by id and a lookup can halve its way in.
+std::vector<HeadlessAudioDevice::Voice>::iterator HeadlessAudioDevice::Lower(VoiceId voice) {
+    return std::lower_bound(voices_.begin(), voices_.end(), voice,
+                            [](const Voice& v, VoiceId id) { return v.id < id; });
 }
 
 // Drops the voices from `first` on, which stable_partition has gathered at the end.
@@ -38,8 +50,10 @@ void HeadlessAudioDevice::Forget(std::vector<Voice>::iterator first) {
 }
 
 void HeadlessAudioDevice::Stop(VoiceId voice) {
-    Forget(std::stable_partition(voices_.begin(), voices_.end(),
-                                 [voice](auto& v) { return v.id != voice; }));
+    if (Voice* v = Find(voice)) {
+        audible_ -= v->audible ? 1 : 0;
+        voices_.erase(voices_.begin() + (v - voices_.data()));
+    }
 }
 
 bool HeadlessAudioDevice::IsAudible(VoiceId voice) const {
@@ -52,8 +66,7 @@ bool HeadlessAudioDevice::IsPlaying(VoiceId voice) const {
 }
 
 void HeadlessAudioDevice::SetVolume(VoiceId voice, float volume) {
-    for (auto& v : voices_)
-        if (v.id == voice) v.volume = std::clamp(volume, 0.f, 1.f);
+    if (Voice* v = Find(voice)) v->volume = std::clamp(volume, 0.f, 1.f);
 }
 
 void HeadlessAudioDevice::SetMasterVolume(float volume) {
@@ -83,7 +96,16 @@ const AudioClip* HeadlessAudioDevice::ClipOf(VoiceId voice) const {
 }
 
 const HeadlessAudioDevice::Voice* HeadlessAudioDevice::Find(VoiceId voice) const {
+    return const_cast<HeadlessAudioDevice*>(this)->Find(voice);
+}
+
+HeadlessAudioDevice::Voice* HeadlessAudioDevice::Find(VoiceId voice) {
     if (voice == 0) return nullptr;
+    if (!idsWrapped_) {
+        auto it = Lower(voice);
+        return it != voices_.end() && it->id == voice ? &*it : nullptr;
+    }
+    // After four billion plays the ids have started again from 1: the order is gone.
     for (auto& v : voices_)
         if (v.id == voice) return &v;
     return nullptr;

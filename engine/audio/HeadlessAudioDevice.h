@@ -51,6 +51,8 @@ private:
         bool audible;
     };
     const Voice* Find(VoiceId voice) const;
+    Voice* Find(VoiceId voice);
+    std::vector<Voice>::iterator Lower(VoiceId voice);
     bool MakeRoom();
     void Forget(std::vector<Voice>::iterator first);
 
@@ -60,6 +62,8 @@ private:
     int maxVoices_;
     int playsStarted_ = 0;
     int audible_ = 0;
+    VoiceId lastSilenced_ = 0;
+    bool idsWrapped_ = false;
     float master_ = 1;
 };
 

@@ -6,8 +6,10 @@
 namespace engine {
 
 void InputScript::Queue(Event e) {
-    auto after = std::upper_bound(events_.begin(), events_.end(), e.frame,
-                                  [](uint64_t f, const Event& other) { return f < other.frame; });
+    // Events already applied stay in front of next_; a late event still goes after them.
+    auto after =
+        std::upper_bound(events_.begin() + static_cast<ptrdiff_t>(next_), events_.end(), e.frame,
+                         [](uint64_t f, const Event& other) { return f < other.frame; });
     events_.insert(after, e);
 }
 
@@ -35,9 +37,9 @@ void InputScript::Focus(uint64_t frame, bool lost) {
 void InputScript::Apply(uint64_t frame, InputState& state) {
     state.pointerDown = state.pointerUp = false;
     std::fill(std::begin(state.keysDown), std::end(state.keysDown), false);
-    size_t due = 0;
-    while (due < events_.size() && events_[due].frame <= frame) ApplyOne(events_[due++], state);
-    events_.erase(events_.begin(), events_.begin() + static_cast<ptrdiff_t>(due));
+    // A cursor instead of erasing: a long recorded game stays linear to play back.
+    while (next_ < events_.size() && events_[next_].frame <= frame)
+        ApplyOne(events_[next_++], state);
     state.pointerHeld = held_;
     state.pointerPosition = position_;
     state.focusLost = focusLost_;

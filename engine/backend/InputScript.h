@@ -27,7 +27,7 @@ public:
     // Fills `state` for `frame`: per-frame flags cleared, then the events due applied in the
     // order they were queued. A down while held and an up while released are ignored.
     void Apply(uint64_t frame, InputState& state);
-    bool pending() const { return !events_.empty(); }
+    bool pending() const { return next_ < events_.size(); }
 
 private:
     enum class Kind : uint8_t { Pointer, Key, Quit, Focus };
@@ -44,6 +44,7 @@ private:
     void ApplyPointer(const Event& e, InputState& state);
 
     std::vector<Event> events_;  // sorted by frame, queue order kept within a frame
+    size_t next_ = 0;            // the first event not yet applied
     Vector position_;
     bool held_ = false;
     bool focusLost_ = false;

@@ -1,10 +1,13 @@
 // Bursts of small sprites flying out in random directions from the object, moving, fading and
 // shrinking over their life in scaled game time, so slow motion slows them too. A burst asked
-// for is emitted at the next simulation step, with the start values of that moment: a copy
-// spawned from a template can be tinted (SetStartColour) before its burst appears. The
-// particle store grows to the largest burst and is reused, so frames do not allocate.
+// for is emitted in the next frame, with the start values of that moment: a copy spawned from
+// a template can be tinted (SetStartColour) before its burst appears. A particle's place is
+// worked out from its age when it is drawn, so a system costs nothing in the frames between,
+// however many finished bursts wait for their object to go. Their directions come from a
+// randomness of their own, so effects never change the game's random draws.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Colour.h"
@@ -41,27 +44,32 @@ public:
     void Play();
     // Removes every particle and any burst not yet emitted.
     void Stop();
-    bool isPlaying() const { return *pendingBursts_ > 0 || !particles_->empty(); }
-    int particleCount() const { return static_cast<int>(particles_->size()); }
+    bool isPlaying() const;
+    int particleCount() const;
 
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
     void Draw(RenderBatch& batch) const override;
 
 private:
     struct Particle {
-        Vector position;
+        Vector origin;
         Vector velocity;
         Colour colour;
-        float age;
+        double born;  // scaled game time
         float lifetime;
     };
-    void Emit();
-
-    // A copy starts with no particles and no burst pending.
-    NotCopied<std::vector<Particle>> particles_;
-    NotCopied<int> pendingBursts_;
+    struct State {
+        std::vector<Particle> particles;
+        int pendingBursts = 0;
+        uint64_t askedInFrame = 0;
+    };
+    // Emits the bursts that are due and forgets the particles whose life is over.
+    void Settle() const;
+    void Emit(State& state) const;
+    // A copy starts with no particles and no burst pending. Settling from the const queries
+    // changes only this runtime state, never what the system is set to do.
+    mutable NotCopied<State> state_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -84,6 +85,10 @@ public:
 
     // Copy of this component for a template copy. Use ZINTRA_COMPONENT(Type) to define it.
     virtual std::unique_ptr<Component> Clone() const = 0;
+    // Whether the type has an Update or LateUpdate of its own (ZINTRA_COMPONENT answers): the
+    // scene walks only those each frame, not the many sprites and colliders that have none.
+    virtual bool overridesUpdate() const { return true; }
+    virtual bool overridesLateUpdate() const { return true; }
     // Lists every Ref field, so that a copy of a template points at its own parts.
     virtual void VisitRefs(RefVisitor&) {}
 
@@ -102,9 +107,15 @@ private:
 
 }  // namespace engine
 
-#define ZINTRA_COMPONENT(Type)                                    \
-    std::unique_ptr<::engine::Component> Clone() const override { \
-        return std::make_unique<Type>(*this);                     \
+#define ZINTRA_COMPONENT(Type)                                                                \
+    std::unique_ptr<::engine::Component> Clone() const override {                             \
+        return std::make_unique<Type>(*this);                                                 \
+    }                                                                                         \
+    bool overridesUpdate() const override {                                                   \
+        return !std::is_same_v<decltype(&Type::Update), void (::engine::Component::*)()>;     \
+    }                                                                                         \
+    bool overridesLateUpdate() const override {                                               \
+        return !std::is_same_v<decltype(&Type::LateUpdate), void (::engine::Component::*)()>; \
     }
 
 // Component's templates need the whole SceneObject.

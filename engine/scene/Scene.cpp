@@ -55,7 +55,7 @@ Scene::~Scene() {
     tearingDown_ = true;
     for (auto& o : objects_)
         if (!o->transform().parent()) DestroyNow(*o);
-    RemoveDeadObjects();
+    RemoveDeadObjects(true);
     routines_.reset();
     std::erase(liveScenes(), this);
 }
@@ -162,6 +162,8 @@ void Scene::CreateComponent(Component& c) {
     if (c.created_) return;
     c.created_ = true;
     components_.push_back(&c);
+    if (c.overridesUpdate()) updaters_.push_back(&c);
+    if (c.overridesLateUpdate()) lateUpdaters_.push_back(&c);
     firstFrame_.push_back(&c);
     c.OnCreate();
 }
@@ -207,17 +209,17 @@ void Scene::RunFirstFramesAndUpdates() {
     }
     std::erase(firstFrame_, nullptr);
 
-    const size_t count = components_.size();
+    const size_t count = updaters_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = updaters_[i];
         if (c->active_ && c->started_ && !c->owner_->destroying_) c->Update();
     }
 }
 
 void Scene::RunLateUpdates() {
-    const size_t count = components_.size();
+    const size_t count = lateUpdaters_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = lateUpdaters_[i];
         if (c->active_ && c->started_ && !c->owner_->destroying_) c->LateUpdate();
     }
 }
@@ -238,10 +240,10 @@ void Scene::EndFrame() {
     if (reloadRequested_) {
         reloadRequested_ = false;
         DestroyEverythingNotKept();
-        RemoveDeadObjects();
+        RemoveDeadObjects(true);
         Load();
     }
-    RemoveDeadObjects();
+    RemoveDeadObjects(false);
 }
 
 void Scene::DestroyEverythingNotKept() {
@@ -280,14 +282,21 @@ void Scene::DestroyNow(SceneObject& object) {
     }
     Registry::objects().Remove(object.handle_);
     object.handle_ = {};
-    hasDeadObjects_ = true;
+    ++deadObjects_;
 }
 
-void Scene::RemoveDeadObjects() {
-    if (!hasDeadObjects_) return;
-    hasDeadObjects_ = false;
-    auto dead = [](Component* c) { return !c || !c->owner_->handle_; };
+// A dead object stays in memory, switched off, until a quarter of the objects are dead: then
+// one pass frees them all. With a hit burst and a sound copy going every frame, sweeping every
+// list at every death would cost more than the game itself. The per-frame passes skip dead
+// components by their active flag, which DestroyNow has cleared.
+void Scene::RemoveDeadObjects(bool now) {
+    if (deadObjects_ == 0 || (!now && deadObjects_ * 4 < objects_.size())) return;
+    deadObjects_ = 0;
+    // DestroyNow clears a component's handle with its object's.
+    auto dead = [](Component* c) { return !c || !c->handle_; };
     std::erase_if(components_, dead);
+    std::erase_if(updaters_, dead);
+    std::erase_if(lateUpdaters_, dead);
     std::erase_if(firstFrame_, dead);
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o->handle_; });
 }

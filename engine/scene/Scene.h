@@ -57,7 +57,7 @@ public:
 
     SceneObject* Find(std::string_view name) const;
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
-    size_t objectCount() const { return objects_.size(); }
+    size_t objectCount() const { return objects_.size() - deadObjects_; }
 
     // Frame phases, called by the frame loop in this order.
     void RunFirstFramesAndUpdates();
@@ -78,13 +78,15 @@ private:
     void DestroyNow(SceneObject& object);
     static void MarkDestroying(SceneObject& object);
     void DestroyEverythingNotKept();
-    void RemoveDeadObjects();
+    void RemoveDeadObjects(bool now);
     SceneObject& CopyTree(const SceneObject& original, Transform* parent, class CopyMap& map);
 
     Builder builder_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
-    std::vector<Component*> components_;  // created components, in creation order
-    std::vector<Component*> firstFrame_;  // created, still waiting for their first frame
+    std::vector<Component*> components_;    // created components, in creation order
+    std::vector<Component*> updaters_;      // those of them with an Update, in the same order
+    std::vector<Component*> lateUpdaters_;  // and with a LateUpdate
+    std::vector<Component*> firstFrame_;    // created, still waiting for their first frame
     struct PendingDestroy {
         Handle object;
         double at;
@@ -92,7 +94,7 @@ private:
     std::vector<PendingDestroy> pendingDestroy_;
     bool building_ = false;
     bool reloadRequested_ = false;
-    bool hasDeadObjects_ = false;
+    size_t deadObjects_ = 0;  // destroyed but not yet freed
     bool tearingDown_ = false;
     int loadCount_ = 0;
 
