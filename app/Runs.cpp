@@ -65,6 +65,12 @@ bool DumpIfAsked(const Options& options) {
     return false;
 }
 
+void PrintGame(const GameRunner::GameRecord& game, const char* balls) {
+    std::printf("game %d: score %d, %s %d, frames %llu, %.1f s\n", game.number, game.score, balls,
+                game.ballsAtEnd, static_cast<unsigned long long>(game.frames), game.seconds);
+    std::fflush(stdout);
+}
+
 uint64_t FreshSeed() {
     return std::random_device{}();
 }
@@ -107,17 +113,16 @@ int RunDemo(const Options& options) {
     GameRunner run(pilot, options.seed.value_or(1));
     WireScreenshots(run, shots);
     run.onGameOver = [](const GameRunner::GameRecord& game) {
-        std::printf("game %d: score %d, balls at the end %d, frames %llu, %.1f s\n", game.number,
-                    game.score, game.ballsAtEnd, static_cast<unsigned long long>(game.frames),
-                    game.seconds);
-        std::fflush(stdout);
+        PrintGame(game, "balls at the end");
     };
     while (Time::time < seconds && (options.frames == 0 || Time::frameCount < options.frames))
         run.Frame();
+    if (auto playing = run.gameInProgress()) PrintGame(*playing, "still playing with balls");
     std::printf("demo: %zu games finished in %.1f s of game time, %llu frames\n",
                 run.games().size(), Time::time, static_cast<unsigned long long>(Time::frameCount));
     if (shots.active())
-        std::printf("demo: %d screenshots in %s\n", shots.saved(), options.screenshotDir.c_str());
+        std::printf("demo: %d screenshots in %s\n", shots.saved(),
+                    std::filesystem::absolute(options.screenshotDir).c_str());
     bool dumped = DumpIfAsked(options);
     Prefs::Close();
     return dumped ? 0 : 1;

@@ -58,6 +58,9 @@ Painter* HeadlessBackend::BeginPaint() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     painter_->BeginFrame({0, 0, width_, height_});
+    // The surface holds whatever has been painted so far: readable from now on, also before
+    // EndPaint (the frame loop's afterDraw takes its screenshots there).
+    painted_ = true;
     return painter_.get();
 }
 
@@ -65,7 +68,6 @@ void HeadlessBackend::EndPaint() {
     if (!painter_) return;
     // The surface keeps the frame after this, so it can be read at any time.
     SDL_RenderPresent(renderer_);
-    painted_ = true;
 }
 
 bool HeadlessBackend::ReadFrame(Image& out) const {

@@ -1,5 +1,7 @@
 #include "engine/backend/SdlBackend.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include <optional>
@@ -58,7 +60,22 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(std::string& error, const SdlBacken
     return backend;
 }
 
+// On a desktop without X11 or Wayland, SDL would fall back to its invisible offscreen
+// driver and the game would play to nobody. A driver named in SDL_VIDEODRIVER is taken as
+// meant (the tests ask for the dummy one).
+static bool DisplayAvailable() {
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
 bool SdlBackend::Create(const SdlBackendOptions& options, std::string& error) {
+    if (!DisplayAvailable()) {
+        error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
     // Touches arrive as mouse events (which == SDL_TOUCH_MOUSEID) and are handled as such;
     // finger events are ignored, so the mouse must not be echoed as fingers either.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");

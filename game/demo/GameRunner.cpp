@@ -29,6 +29,15 @@ bool GameRunner::Frame() {
     return open;
 }
 
+std::optional<GameRunner::GameRecord> GameRunner::gameInProgress() const {
+    if (!inGame_) return std::nullopt;
+    GameRecord record = current_;
+    if (ScoreHandler* scores = ScoreHandler::instance.get()) record.score = scores->score();
+    record.frames = Time::frameCount - startFrame_;
+    record.seconds = Time::time - startTime_;
+    return record;
+}
+
 // A game runs from the frame its state turns to `game` to the frame the field declares it over.
 void GameRunner::Track() {
     ZintraGameManger* manager = ZintraGameManger::instance.get();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/backend/Backend.h"
@@ -30,6 +31,8 @@ public:
     engine::Scene& scene() { return *scene_; }
     engine::FrameLoop& loop() { return *loop_; }
     const std::vector<GameRecord>& games() const { return games_; }
+    // The game being played now, as far as it has come; nothing between games.
+    std::optional<GameRecord> gameInProgress() const;
     // Called once per finished game, at the frame it ends.
     std::function<void(const GameRecord&)> onGameOver;
 

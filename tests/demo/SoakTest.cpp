@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/input/Input.h"
@@ -50,43 +49,40 @@ struct Findings {
 };
 
 // Balls seen in the previous frame have had their first push; newer ones may still be at rest.
-void CheckField(std::unordered_set<engine::Handle, engine::HandleHash>& known, Findings& f) {
+// Where each ball was then is kept to say where an escape came from.
+using Seen = std::unordered_map<engine::Handle, Vector, engine::HandleHash>;
+
+std::string Where(Vector p) {
+    return std::to_string(p.x) + ", " + std::to_string(p.y);
+}
+
+void CheckField(Seen& known, Findings& f) {
     HeroBallHandler* handler = HeroBallHandler::instance.get();
     if (!handler) return;
-    std::unordered_set<engine::Handle, engine::HandleHash> now;
+    Seen now;
     f.mostBalls = std::max(f.mostBalls, handler->ballList.size());
     const float wall = GameScene::kWallInnerX + 0.02f;
     const float top = GameScene::kTopWallInnerY + 0.02f;
+    const std::string frame = "frame " + std::to_string(Time::frameCount);
     for (const Ref<HeroBall>& ref : handler->ballList) {
         HeroBall* ball = ref.get();
         if (!ball || ball->object().isDestroying()) continue;
         engine::Handle id = ref.handle();
-        now.insert(id);
-        engine::Body* body = ball->rigid.get();
-        if (!body || !known.count(id)) continue;
-        float speed = body->velocity().Magnitude();
-        if (std::abs(speed - ball->ballSpeed) > 1e-3f * ball->ballSpeed) {
-            ++f.slowBalls;
-            f.Note(f.firstSlow, "frame " + std::to_string(Time::frameCount) + " at " +
-                                    std::to_string(ball->transform().position().x) + "," +
-                                    std::to_string(ball->transform().position().y) +
-                                    ": a ball at speed " + std::to_string(speed));
-        }
         Vector p = ball->transform().position();
-        static std::unordered_map<engine::Handle, std::pair<Vector, Vector>, engine::HandleHash>
-            last;
-        if ((std::abs(p.x) > wall || p.y > top) && f.escapes < 3) {
-            auto l = last[id];
-            std::printf("ESC f%llu p %.3f,%.3f v %.3f,%.3f prev p %.3f,%.3f v %.3f,%.3f\n",
-                        (unsigned long long)Time::frameCount, p.x, p.y, body->velocity().x,
-                        body->velocity().y, l.first.x, l.first.y, l.second.x, l.second.y);
+        now[id] = p;
+        engine::Body* body = ball->rigid.get();
+        auto before = known.find(id);
+        if (!body || before == known.end()) continue;
+        Vector v = body->velocity();
+        if (std::abs(v.Magnitude() - ball->ballSpeed) > 1e-3f * ball->ballSpeed) {
+            ++f.slowBalls;
+            f.Note(f.firstSlow, frame + ": a ball at " + Where(p) + " moves at " +
+                                    std::to_string(v.Magnitude()));
         }
-        last[id] = {p, body->velocity()};
         if (std::abs(p.x) > wall || p.y > top) {
             ++f.escapes;
-            f.Note(f.firstEscape, "frame " + std::to_string(Time::frameCount) +
-                                      ": a ball outside at " + std::to_string(p.x) + ", " +
-                                      std::to_string(p.y));
+            f.Note(f.firstEscape, frame + ": a ball outside at " + Where(p) + ", moving " +
+                                      Where(v) + ", from " + Where(before->second));
         }
     }
     known = std::move(now);
@@ -101,7 +97,7 @@ TEST(SoakTest, AThousandBallsStayFastAndInside) {
     pilot.doubleBallsUpTo = 1100;
     pilot.slowMotionEvery = 25;
     Findings findings;
-    std::unordered_set<engine::Handle, engine::HandleHash> known;
+    Seen known;
     long memoryAtThird = 0;
     const double seconds = SoakSeconds();
     {
