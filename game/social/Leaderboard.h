@@ -10,4 +10,5 @@ class Leaderboard : public Component {
 public:
     static inline Ref<Leaderboard> instance;
     virtual void reportScore(int64_t score) = 0;
+    virtual void showLeaderboard() = 0;
 };

@@ -22,17 +22,9 @@ void GameFinished::OnBuyBallClick() {
     if (auto* menus = MenuHandler::instance.get()) menus->ShowBuyBallUI();
 }
 
-namespace {
-// A leaderboard that only takes scores has no screen to open: the button then only clicks.
-template <class Board>
-void ShowBoard(Board& board) {
-    if constexpr (requires { board.showLeaderboard(); }) board.showLeaderboard();
-}
-}  // namespace
-
 void GameFinished::OnScoreboardButtonClick() {
     PlayMenuClick();
-    if (auto* board = Leaderboard::instance.get()) ShowBoard(*board);
+    if (auto* board = Leaderboard::instance.get()) board->showLeaderboard();
 }
 
 void GameFinished::OnShareButtonClick() {

@@ -52,6 +52,7 @@ struct FakeBoard : Leaderboard {
     ZINTRA_COMPONENT(FakeBoard)
     void OnCreate() override { instance = this; }
     void reportScore(int64_t score) override { Note("report " + std::to_string(score)); }
+    void showLeaderboard() override { Note("leaderboard shown"); }
 };
 struct FakeAds : AdNetworksManager {
     ZINTRA_COMPONENT(FakeAds)
