@@ -21,7 +21,11 @@ void PhysicsWorld::Step(float dt) {
     if (dt > 0 && n < 1) n = 1;
     impl_->PushMovedTransforms(dt);
     const float h = n > 0 ? dt / static_cast<float>(n) : 0;
-    for (int i = 0; i < n; ++i) impl_->StepShards(h);
+    for (int i = 0; i < n; ++i) {
+        impl_->NoteStepStarts();
+        impl_->StepShards(h);
+        impl_->KeepOutOfStatics(h);
+    }
     impl_->WriteBackPoses();
     impl_->lastSubSteps = n;
 }

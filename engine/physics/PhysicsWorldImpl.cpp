@@ -340,6 +340,83 @@ void PhysicsWorld::Impl::StepShards(float h) {
     for (auto& w : shards) w->Step(h, 8, 3);
 }
 
+void PhysicsWorld::Impl::NoteStepStarts() {
+    stepStarts.resize(slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Slot& s = slots[i];
+        if (!s.body || s.type != BodyType::Dynamic) continue;
+        stepStarts[i] = {s.body->GetWorldCenter(), s.body->GetLinearVelocity().Length()};
+    }
+}
+
+namespace {
+
+// The nearest static, solid fixture that a moving body's filter meets along a segment.
+class StaticHit : public b2RayCastCallback {
+public:
+    explicit StaticHit(const FilterKey& mover) : mover_(mover) {}
+
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
+        const b2Filter& f = fixture->GetFilterData();
+        if (fixture->GetBody()->GetType() != b2_staticBody || fixture->IsSensor() ||
+            (f.categoryBits & mover_.mask) == 0 || (mover_.category & f.maskBits) == 0)
+            return -1;  // not there for this body: go on as if it were not
+        hit = true;
+        this->point = point;
+        this->normal = normal;
+        return fraction;  // only nearer ones from now on
+    }
+
+    bool hit = false;
+    b2Vec2 point{0, 0};
+    b2Vec2 normal{0, 0};
+
+private:
+    FilterKey mover_;
+};
+
+// How far the body reaches from its centre at least: the room it needs in front of a face.
+float Clearance(b2Body& body) {
+    float reach = 0;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        if (!f->IsSensor() && f->GetType() == b2Shape::e_circle)
+            reach = std::max(reach, f->GetShape()->m_radius);
+    return std::max(reach, b2_polygonRadius);
+}
+
+}  // namespace
+
+// Box2D can send a ball through a wall when a body moved by code drives it into the wall: it
+// bounces the ball between the two many times within one sub-step, each bounce off the mover
+// adds twice the mover's speed, and once the ball has used up its time-of-impact sub-steps it
+// travels the rest of the step, hundreds of units a second fast, without looking. A static
+// body never gives way, so a moving body that crossed one's face during the sub-step is put
+// back in front of the face it crossed first, its velocity mirrored off it. Only bodies that
+// went further than their own speed at the start could carry them are looked at: for the rest
+// Box2D's continuous collision holds.
+void PhysicsWorld::Impl::KeepOutOfStatics(float h) {
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Slot& s = slots[i];
+        if (!s.body || s.type != BodyType::Dynamic) continue;
+        b2Body& body = *s.body;
+        const StepStart& start = stepStarts[i];
+        b2Vec2 end = body.GetWorldCenter();
+        b2Vec2 travel = end - start.centre;
+        float allowed = start.speed * h + b2_linearSlop;
+        if (travel.LengthSquared() <= allowed * allowed) continue;
+        StaticHit nearest(s.filter);
+        World(s.shard).RayCast(&nearest, start.centre, end);
+        if (!nearest.hit) continue;
+        b2Vec2 n = nearest.normal;
+        b2Vec2 centre = nearest.point + Clearance(body) * n;
+        body.SetTransform(body.GetPosition() + (centre - end), body.GetAngle());
+        b2Vec2 v = body.GetLinearVelocity();
+        float into = b2Dot(v, n);
+        if (into < 0) body.SetLinearVelocity(v - 2 * into * n);
+    }
+}
+
 void PhysicsWorld::Impl::PushMovedTransforms(float dt) {
     for (Slot& s : slots) {
         if (!s.body) continue;

@@ -72,6 +72,10 @@ struct PhysicsWorld::Impl {
     void SetVelocity(Slot& slot, b2Vec2 v);
 
     void StepShards(float h);
+    // Around each sub-step: where the moving bodies start, and then a check that none went
+    // through a static body on the way (see KeepOutOfStatics in the source).
+    void NoteStepStarts();
+    void KeepOutOfStatics(float h);
     void PushMovedTransforms(float dt);
     void WriteBackPoses();
 
@@ -91,6 +95,11 @@ struct PhysicsWorld::Impl {
     std::vector<Slot> slots;
     std::vector<int32_t> freeSlots;
     std::unordered_map<uint64_t, int32_t> slotByObject;  // attach and detach only
+    struct StepStart {
+        b2Vec2 centre;
+        float speed;
+    };
+    std::vector<StepStart> stepStarts;  // by slot, for the sub-step being taken
     size_t liveCount = 0;
     int lastSubSteps = 0;
 };

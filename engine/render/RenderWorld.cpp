@@ -32,6 +32,13 @@ struct RenderWorld::Impl {
         return a->creationOrder() < b->creationOrder();
     }
 
+    // Closes the holes, keeping the order.
+    void Compact() {
+        std::erase(drawables, nullptr);
+        holes = 0;
+        for (size_t i = 0; i < drawables.size(); ++i) drawables[i]->slot_ = static_cast<int32_t>(i);
+    }
+
     void Settle() {
         bool moved = false;
         if (holes > 0) {
@@ -55,6 +62,9 @@ RenderWorld::~RenderWorld() = default;
 
 void RenderWorld::Add(Drawable& d) {
     if (d.slot_ >= 0) return;
+    // Holes are otherwise closed when drawing; a run that never draws (headless) must not
+    // keep a slot for everything that was ever shown.
+    if (impl_->holes > 256 && impl_->holes * 2 > impl_->drawables.size()) impl_->Compact();
     d.slot_ = static_cast<int32_t>(impl_->drawables.size());
     impl_->drawables.push_back(&d);
 }

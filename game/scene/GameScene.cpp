@@ -343,7 +343,9 @@ Player BuildPlayer(Scene& scene, const Effects& fx) {
     control.controller = &controller;
     control.stopper = &stopper;
     control.wallInnerX = kWallInnerX;
-    control.stopperHalfWidth = art::kStopperSize.x / 2;
+    // The slanted ends reach a little past the picture's half width.
+    control.stopperHalfWidth = art::kStopperSize.x * 0.53f;
+    control.wallGap = 0.35f;  // wider than a heavy ball
 
     SceneObject& spawn = scene.CreateObject("BallSpawnPoint");
     spawn.transform().position({0, kSpawnPointY});
