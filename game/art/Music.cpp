@@ -204,4 +204,9 @@ Clip BackgroundMusic() {
     return clip;
 }
 
+std::shared_future<Clip> BackgroundMusicSoon() {
+    static const std::shared_future<Clip> music = std::async(std::launch::async, BackgroundMusic);
+    return music;
+}
+
 }  // namespace art

@@ -3,6 +3,8 @@
 // a seam. Synthesised on first use and shared from then on (44.1 kHz mono).
 #pragma once
 
+#include <future>
+
 #include "game/art/Sounds.h"
 
 namespace art {
@@ -11,5 +13,8 @@ inline constexpr float kMusicBeatsPerMinute = 80;
 inline constexpr int kMusicBars = 16;
 
 Clip BackgroundMusic();
+// The same music, made on a thread of its own from the first call on, so the game need not
+// wait for it at start-up; read it when it is ready.
+std::shared_future<Clip> BackgroundMusicSoon();
 
 }  // namespace art

@@ -18,6 +18,7 @@
 #include "game/art/PickupIcons.h"
 #include "game/art/Sounds.h"
 #include "game/art/Sprites.h"
+#include "game/audio/MusicLoader.h"
 #include "game/audio/SlowMusic.h"
 #include "game/audio/SoundToggle.h"
 #include "game/audio/SoundsManager.h"
@@ -422,11 +423,11 @@ void BuildSound(Scene& scene) {
     // SlowMusic keeps this object across reloads and drops the copy each reload brings.
     SceneObject& music = scene.CreateObject("Music");
     auto& player = music.AddComponent<engine::AudioSource>();
-    player.clip = art::BackgroundMusic();
     player.volume = 0.35f;
     player.loop = true;
     player.playOnEnable = true;
     music.AddComponent<SlowMusic>();
+    music.AddComponent<MusicLoader>().music = art::BackgroundMusicSoon();
 }
 
 void BuildSession(Scene& scene) {
