@@ -1,6 +1,6 @@
 // The layout rectangle of a screen element, placed inside its parent's rectangle (the nearest
-// ancestor with a UIRect, or the canvas) by anchors, pivot, position and size, Unity-style in
-// spirit: canvas units, y up. The object's Transform supplies localScale (about the pivot) and
+// ancestor with a UIRect, or the canvas) by anchors, pivot, position and size, in canvas
+// units with y up. The object's Transform supplies localScale (about the pivot) and
 // localRotation, so scale effects animate the element and everything under it; its
 // localPosition is not used. An object under a canvas without a UIRect takes its parent's rect.
 #pragma once

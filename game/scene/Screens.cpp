@@ -299,7 +299,8 @@ GameFinished& BuildGameOver(Scene& s) {
 
 void BuildScreens(Scene& scene) {
     auto& rating = scene.CreateObject("GameRating").AddComponent<GameRatingHandler>();
-    rating.androidAppStoreUrl = "https://play.google.com/store/apps/details?id=com.zintra.bricks";
+    // The store page of the game; a stand-in address until the game is published.
+    rating.androidAppStoreUrl = "https://example.com/zintra-bricks";
 
     auto& menus = scene.CreateObject("Screens").AddComponent<MenuHandler>();
     menus.gameSelect = &BuildMainMenu(scene);
