@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/CreationOrder.h"
 
 namespace engine {
 
@@ -12,9 +13,9 @@ class RenderBatch;
 
 class Drawable : public Component {
 public:
-    Drawable();
-    // A copy is a new drawable: it takes its place in the creation order afresh.
-    Drawable(const Drawable& other);
+    Drawable() = default;
+    // A copy starts unregistered.
+    Drawable(const Drawable& other) : Component(other), sortingOrder(other.sortingOrder) {}
 
     int sortingOrder = 0;
 
@@ -25,11 +26,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    uint64_t creationOrder() const { return creationOrder_; }
+    // A copy is a new drawable: it takes its place in the creation order afresh.
+    uint64_t creationOrder() const { return creationOrder_.value(); }
 
 private:
     friend class RenderWorld;
-    uint64_t creationOrder_;
+    CreationOrder creationOrder_;
     int32_t slot_ = -1;  // index in the render world's list while registered
 };
 

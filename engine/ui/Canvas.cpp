@@ -7,22 +7,6 @@
 #include "engine/ui/UI.h"
 
 namespace engine {
-namespace {
-uint64_t NextCreationOrder() {
-    static uint64_t next = 0;
-    return ++next;
-}
-}  // namespace
-
-Canvas::Canvas() : creationOrder_(NextCreationOrder()) {}
-
-Canvas::Canvas(const Canvas& other)
-    : Component(other),
-      referenceResolution(other.referenceResolution),
-      matchWidthOrHeight(other.matchWidthOrHeight),
-      sortingOrder(other.sortingOrder),
-      creationOrder_(NextCreationOrder()) {}
-
 float Canvas::ScaleFactor(float screenWidth, float screenHeight) const {
     if (!(screenWidth > 0 && screenHeight > 0 && referenceResolution.x > 0 &&
           referenceResolution.y > 0))

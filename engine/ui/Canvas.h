@@ -7,14 +7,13 @@
 
 #include "engine/base/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/CreationOrder.h"
 
 namespace engine {
 
 class Canvas : public Component {
 public:
     ZINTRA_COMPONENT(Canvas)
-    Canvas();
-    Canvas(const Canvas& other);
 
     // The screen the layout is designed for, in canvas units.
     Vector referenceResolution{1080, 1920};
@@ -34,13 +33,14 @@ public:
     // Screen pixels (y from the bottom, as the input gives them) to canvas units.
     Vector ScreenToCanvas(Vector pixels) const;
 
-    uint64_t creationOrder() const { return creationOrder_; }
+    // A copy takes its place in the creation order afresh.
+    uint64_t creationOrder() const { return creationOrder_.value(); }
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    uint64_t creationOrder_;
+    CreationOrder creationOrder_;
 };
 
 }  // namespace engine

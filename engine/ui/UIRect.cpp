@@ -91,21 +91,24 @@ Affine2D UIRect::LocalToCanvas(Vector canvasSize) const {
     return m;
 }
 
-UIRectArea UIRect::rect() const {
+// The rect laid out on its canvas for the current screen (on the bare screen without one).
+void UIRect::LayoutOnScreen(UIRectArea& rect, Affine2D& toCanvas) const {
     const Canvas* c = canvas();
     Vector screen = ScreenSize();
+    Layout(object(), c ? c->Size(screen.x, screen.y) : screen, rect, toCanvas);
+}
+
+UIRectArea UIRect::rect() const {
     UIRectArea r;
     Affine2D m;
-    Layout(object(), c ? c->Size(screen.x, screen.y) : screen, r, m);
+    LayoutOnScreen(r, m);
     return r;
 }
 
 UIRectArea UIRect::canvasRect() const {
-    const Canvas* c = canvas();
-    Vector screen = ScreenSize();
     UIRectArea r;
     Affine2D m;
-    Layout(object(), c ? c->Size(screen.x, screen.y) : screen, r, m);
+    LayoutOnScreen(r, m);
     return BoxOf(r, m);
 }
 
@@ -122,7 +125,7 @@ bool UIRect::ContainsScreenPoint(Vector pixels) const {
     float scale = c ? c->ScaleFactor(screen.x, screen.y) : 1;
     UIRectArea r;
     Affine2D m, inverse;
-    Layout(object(), c ? c->Size(screen.x, screen.y) : screen, r, m);
+    LayoutOnScreen(r, m);
     if (!m.Invert(inverse)) return false;
     return r.Contains(inverse.Apply({pixels.x / scale, pixels.y / scale}));
 }

@@ -59,6 +59,8 @@ public:
     float stateScale() const { return stateScale_->value; }
 
 private:
+    void LayoutOnScreen(UIRectArea& rect, Affine2D& toCanvas) const;
+
     struct One {
         float value = 1;
     };
