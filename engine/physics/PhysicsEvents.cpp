@@ -12,9 +12,11 @@ Collider* Resolve(Handle h) {
     return static_cast<Collider*>(Registry::components().Get(h));
 }
 
+// An object destroyed by an earlier handler of this step still hears the rest of the step's
+// events: it stays readable until the end of the frame, and a brick broken by the first of two
+// balls still bursts at the second. Switched off objects and colliders hear nothing.
 bool Hears(const Collider& c) {
-    const SceneObject& o = c.object();
-    return !o.isDestroying() && o.activeInHierarchy() && c.isActiveAndEnabled();
+    return c.object().activeInHierarchy() && c.isActiveAndEnabled();
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ public:
     void BeginContact(b2Contact* contact) override;
 
     // Calls OnContact / OnTriggerEnter for every queued event, in the order they happened.
-    // A receiver that is destroyed, pending destruction or inactive by its turn is skipped;
-    // the other side only has to still exist, since it stays readable for the whole frame.
+    // A receiver that is gone or switched off by its turn is skipped; one pending destruction
+    // still hears, like the other side, since both stay readable for the whole frame.
     void Dispatch();
 
     size_t queued() const { return queue_.size(); }

@@ -25,7 +25,7 @@ public:
     // Pushes code-moved transforms to their bodies, steps by `dt` of scaled time in sub-steps
     // of at most 1/60 s, writes dynamic poses back, and queues the step's events.
     void Step(float dt);
-    // Calls OnContact / OnTriggerEnter for the queued events; objects gone or going are skipped.
+    // Calls OnContact / OnTriggerEnter for the queued events, also on objects pending destruction.
     void DispatchEvents();
 
     // Scaled by each body's gravityScale (0 by default, so only bodies that ask fall).

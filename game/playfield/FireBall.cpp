@@ -5,6 +5,9 @@ void FireBall::OnFirstFrame() {
 }
 
 void FireBall::OnContact(const engine::Contact& contact) {
+    // It vanishes on the first brick: one that it touched in the same step as that one still
+    // takes its hit, but leaves no second puff.
+    if (object().isDestroying()) return;
     if (contact.tag != "EnemyBrick" && contact.tag != "UpperBoundry") return;
     Vector at = transform().position();
     engine::Destroy(object());

@@ -3,6 +3,7 @@
 #include "game/audio/SoundsManager.h"
 
 void BonusPowers::OnTriggerEnter(engine::Collider&) {
+    if (taken()) return;
     // The object stays readable until the end of the frame, so rewards can still use its
     // position.
     engine::Destroy(object());

@@ -8,9 +8,14 @@ class BonusPowers : public Component {
 public:
     ZINTRA_COMPONENT(BonusPowers)
 
-    // Kinds of pickup run this first, then give their reward. Who may enter is decided by the
-    // physics set-up, so the collider is not looked at.
+    // Kinds of pickup run this first, then give their reward, unless the pickup was already
+    // taken. Who may enter is decided by the physics set-up, so the collider is not looked at.
     void OnTriggerEnter(engine::Collider& other) override;
     // Pickups that slid out of the field go without reward; no kind changes that.
     void Update() final;
+
+protected:
+    // Already collected or removed: two balls entering in one physics step are both reported,
+    // and the second one finds the pickup going. It gives nothing more.
+    bool taken() const { return object().isDestroying(); }
 };

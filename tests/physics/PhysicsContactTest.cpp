@@ -2,6 +2,8 @@
 // with the other side, its tag and the contact geometry; category and mask filtering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "physics/PhysicsTestSupport.h"
 #include "support/SceneFixture.h"
 
@@ -64,23 +66,23 @@ TEST_F(PhysicsContactTest, HandlersMayDestroyAndCreateBodies) {
     EXPECT_GT(spawned->transform().position().y, 1.5f);
 }
 
-TEST_F(PhysicsContactTest, ObjectPendingDestructionHearsNothing) {
+TEST_F(PhysicsContactTest, ObjectPendingDestructionStillHearsItsStep) {
     BuildBallAndWall({12, 0}, 1.6f);  // reaches the wall within the first frame
     int ballHeard = 0;
     Log(*ball).onContact = [&](physics_test::ContactLog&, const engine::Contact&) { ++ballHeard; };
     engine::Destroy(*ball);
     Frames(1);
-    EXPECT_EQ(ballHeard, 0);
-    // The wall still hears of it: the ball stays readable until the end of the frame.
+    // Both sides hear of it: the ball stays readable until the end of the frame.
+    EXPECT_EQ(ballHeard, 1);
     ASSERT_EQ(Log(*wall).contacts.size(), 1u);
     EXPECT_EQ(Log(*wall).contacts[0].other, "ball");
     EXPECT_EQ(scene->Find("ball"), nullptr);
     EXPECT_EQ(scene->physics().bodyCount(), 1u);
 }
 
-TEST_F(PhysicsContactTest, ReceiverDestroyedByAnEarlierHandlerIsSkipped) {
+TEST_F(PhysicsContactTest, ReceiverDestroyedByAnEarlierHandlerStillHearsTheRestOfTheStep) {
     // Two balls reach the wall in the same step; the first contact the wall hears destroys
-    // both balls, so neither ball hears of its own contact after that.
+    // both balls, and each ball still hears its own contact, once.
     SceneObject* other = nullptr;
     Build([&](Scene& s) {
         ball = &MakeBall(s, "ball", {1.5f, 1}, {6, 0});
@@ -94,13 +96,17 @@ TEST_F(PhysicsContactTest, ReceiverDestroyedByAnEarlierHandlerIsSkipped) {
             engine::Destroy(*other);
         }
     };
-    size_t ballsHeard = 0;
-    Log(*ball).onContact = Log(*other).onContact = [&](physics_test::ContactLog&,
-                                                       const engine::Contact&) { ++ballsHeard; };
+    std::vector<std::string> ballsHeard;
+    Log(*ball).onContact =
+        Log(*other).onContact = [&](physics_test::ContactLog& self, const engine::Contact& c) {
+            EXPECT_EQ(c.other->name, "wall");
+            ballsHeard.push_back(self.object().name);
+        };
     Frames(3);
     EXPECT_EQ(wallHeard, 2);
-    // Box2D may list the first ball before the wall in its pair; the second ball comes later.
-    EXPECT_LE(ballsHeard, 1u);
+    std::sort(ballsHeard.begin(), ballsHeard.end());
+    EXPECT_EQ(ballsHeard, (std::vector<std::string>{"ball", "other"}));
+    EXPECT_EQ(scene->physics().bodyCount(), 1u);
 }
 
 TEST_F(PhysicsContactTest, TriggerReportsEntryAndLetsTheBallThrough) {

@@ -330,4 +330,36 @@ TEST_F(FireBallTest, ShotFallingBelowTheStopperIsRemovedButDoesNotCountAsABall) 
     EXPECT_FALSE(finish->gameOver);
 }
 
+// The real path: a shot flies into the seam between two bricks and touches both in one step.
+// Each brick takes its hit; the shot, pending destruction after the first, leaves one puff.
+TEST_F(FireBallTest, ShotMeetingTwoBricksAtOnceHitsBothAndVanishesOnce) {
+    std::vector<EnemyBricks*> bricks;
+    BuildField(true, [&](Scene& s) {
+        for (float x : {-0.35f, 0.35f}) {
+            SceneObject& b = s.CreateObject("Brick");
+            b.tag = "EnemyBrick";
+            b.transform().localPosition = {x, 2, 0};
+            b.AddComponent<engine::BoxCollider>().size = {0.7f, 0.7f};
+            bricks.push_back(&b.AddComponent<EnemyBricks>());
+            bricks.back()->randomLife = {3, 4};
+        }
+    });
+    SceneObject& pattern = scene->CreateTemplate("Shot");
+    pattern.AddComponent<engine::Body>();
+    pattern.AddComponent<engine::CircleCollider>().radius = 0.07f;
+    auto& fire = pattern.AddComponent<FireBall>();
+    fire.rigid = pattern.GetComponent<engine::Body>();
+    SceneObject& puff = scene->CreateTemplate("Puff");
+    puff.tag = "Puff";
+    fire.destructionParticle = &puff;
+    engine::Instantiate(pattern, {0, 1.53f}, 0);  // 0.05 below the bricks' undersides
+
+    Frames(3);
+
+    for (EnemyBricks* b : bricks) EXPECT_EQ(b->life, 2);
+    EXPECT_EQ(scores->score(), 2);
+    EXPECT_EQ(Tagged("Puff").size(), 1u);
+    EXPECT_EQ(scene->Find("Shot"), nullptr);
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 // life, and the bottom line that ends the game.
 #include <gtest/gtest.h>
 
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/render/Animation.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/playfield/EnemyBricks.h"
@@ -169,6 +172,32 @@ TEST_F(BricksTest, ContactOnABrokenBrickScoresNothingButStillBursts) {
     EXPECT_EQ(Tagged("Wreck").size(), 1u);
     ASSERT_EQ(Bursts().size(), 2u);
     EXPECT_EQ(Bursts()[1]->transform().position(), Vector(0, 3, 0));
+}
+
+// The real path: two balls meet a brick of life 1 in the same physics step. The first
+// contact breaks it; the second, delivered to the brick pending destruction, scores nothing
+// and still bursts.
+TEST_F(BricksTest, TwoBallsInOneStepBreakTheBrickOnceAndBurstTwice) {
+    BuildBrick({0, 3}, 1);
+    auto& box = brick->object().AddComponent<engine::BoxCollider>();
+    box.size = {0.7f, 0.7f};
+    box.Refresh();
+    for (float x : {-0.2f, 0.2f}) {
+        SceneObject& b = scene->CreateObject("Ball");
+        b.transform().localPosition = {x, 2.45f};  // 0.1 below the underside
+        b.AddComponent<engine::Body>().velocity({0, 12});
+        auto& circle = b.AddComponent<engine::CircleCollider>();
+        circle.radius = 0.1f;
+        circle.Refresh();
+    }
+    Frames(1);
+    EXPECT_TRUE(brick->destroyed);
+    EXPECT_EQ(scores->score(), 1);
+    EXPECT_EQ(Tagged("Wreck").size(), 1u);
+    ASSERT_EQ(Bursts().size(), 2u);
+    for (SceneObject* burst : Bursts()) EXPECT_EQ(burst->transform().position(), Vector(0, 3, 0));
+    Frames(1);
+    EXPECT_EQ(scene->Find("Brick"), nullptr);
 }
 
 TEST_F(BricksTest, ContactWithoutPointsBurstsAtTheBrick) {

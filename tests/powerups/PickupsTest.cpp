@@ -65,6 +65,20 @@ protected:
         for (auto& c : pickup->components())
             if (auto* p = dynamic_cast<BonusPowers*>(c.get())) p->OnTriggerEnter(*entering);
     }
+    // Each kind of pickup, made by WithPickup, with the state it leaves behind.
+    std::vector<std::tuple<const char*, std::function<void()>, Reward>> Kinds() {
+        return {
+            // name, pickup, then shooter, blocker, heavy, doubleStick, points, balls
+            {"add ball", [this] { WithPickup<PowerUpsAddBall>(); }, {1, 1, 1, false, 100, 2}},
+            {"bonus", [this] { WithPickup<PowerUpsBonus>(); }, {1, 1, 8, false, 100, 1}},
+            {"currency", [this] { WithPickup<PowerUpsCurrency>(); }, {1, 1, 1, false, 110, 1}},
+            {"increase stopper",
+             [this] { WithPickup<PowerUpsIncreaseStopper>(); },
+             {1, 1, 1, true, 100, 1}},
+            {"shield", [this] { WithPickup<PowerUpsShield>(); }, {1, 6, 1, false, 100, 1}},
+            {"three ball", [this] { WithPickup<PowerUpsThreeBall>(); }, {4, 1, 1, false, 100, 1}},
+        };
+    }
     Reward Now() const {
         return {manager->shooter_tmr, manager->blocker_tmr,    manager->heavy_tmr,
                 manager->doubleStick, scores->specialPoints(), balls->ballList.size()};
@@ -77,18 +91,7 @@ protected:
 };
 
 TEST_F(PickupsTest, EnteringRemovesThePickupWithOneSoundAndGivesItsReward) {
-    const std::tuple<const char*, std::function<void()>, Reward> cases[] = {
-        // name, pickup, then shooter, blocker, heavy, doubleStick, points, balls
-        {"add ball", [this] { WithPickup<PowerUpsAddBall>(); }, {1, 1, 1, false, 100, 2}},
-        {"bonus", [this] { WithPickup<PowerUpsBonus>(); }, {1, 1, 8, false, 100, 1}},
-        {"currency", [this] { WithPickup<PowerUpsCurrency>(); }, {1, 1, 1, false, 110, 1}},
-        {"increase stopper",
-         [this] { WithPickup<PowerUpsIncreaseStopper>(); },
-         {1, 1, 1, true, 100, 1}},
-        {"shield", [this] { WithPickup<PowerUpsShield>(); }, {1, 6, 1, false, 100, 1}},
-        {"three ball", [this] { WithPickup<PowerUpsThreeBall>(); }, {4, 1, 1, false, 100, 1}},
-    };
-    for (const auto& [name, make, after] : cases) {
+    for (const auto& [name, make, after] : Kinds()) {
         SCOPED_TRACE(name);
         make();
 
@@ -143,6 +146,39 @@ TEST_F(PickupsTest, ABallFlyingIntoThePickupCollectsItOnce) {
     EXPECT_GT(ball.transform().position().y, 2);
     EXPECT_EQ(scores->specialPoints(), kBefore.points + 10);
     EXPECT_EQ(sounds->consumables, 1);
+}
+
+// Two balls run into one pickup in the same physics step: both entries reach the pickup, which
+// is pending destruction at the second, and it leaves the state that one ball leaves.
+TEST_F(PickupsTest, TwoBallsEnteringInOneStepCollectItOnce) {
+    for (const auto& [name, make, after] : Kinds()) {
+        SCOPED_TRACE(name);
+        Reward one{};
+        for (int visitors : {1, 2}) {
+            make();
+            for (int i = 0; i < visitors; ++i) {
+                auto& ball = scene->CreateObject("flying ball");
+                // 0.1 off the pickup's rim, reached in the first step and seen at the next.
+                ball.transform().localPosition = kPickupAt + Vector{i ? 0.3f : -0.3f, -0.6f};
+                ball.AddComponent<engine::Body>().velocity(Vector{0, 12});
+                auto& circle = ball.AddComponent<engine::CircleCollider>();
+                circle.radius = 0.1f;
+                circle.Refresh();
+            }
+            Frames(2);
+            EXPECT_FALSE(target);
+            EXPECT_EQ(sounds->consumables, 1);
+            if (visitors == 1) one = Now();
+        }
+        EXPECT_EQ(Now(), one);
+        // The reward itself, give or take the two frames that the timers ran down.
+        EXPECT_NEAR(one.shooter, after.shooter, 0.05);
+        EXPECT_NEAR(one.blocker, after.blocker, 0.05);
+        EXPECT_NEAR(one.heavy, after.heavy, 0.05);
+        EXPECT_EQ(one.doubleStick, after.doubleStick);
+        EXPECT_EQ(one.points, after.points);
+        EXPECT_EQ(one.balls, after.balls);
+    }
 }
 
 }  // namespace
