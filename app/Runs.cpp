@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/backend/HeadlessBackend.h"
-#include "engine/backend/InputRecorder.h"
-#include "engine/backend/InputScriptFile.h"
-#include "engine/backend/SdlBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputScriptFile.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
 #include "game/demo/Autopilot.h"

@@ -1,24 +1,16 @@
 #include "engine/backend/HeadlessBackend.h"
 
-#include <SDL.h>
-
-#include "engine/backend/SdlFrameCapture.h"
-#include "engine/backend/SdlPainter.h"
+#include "engine/backend/sdl/SdlFrameCapture.h"
+#include "engine/backend/sdl/SdlOffscreen.h"
 
 namespace engine {
 
 HeadlessBackend::HeadlessBackend(double frameSeconds) : frameSeconds_(frameSeconds) {}
 
-HeadlessBackend::~HeadlessBackend() {
-    DisableDrawing();
-}
+HeadlessBackend::~HeadlessBackend() = default;
 
 void HeadlessBackend::DisableDrawing() {
-    painter_.reset();
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-    renderer_ = nullptr;
-    surface_ = nullptr;
+    offscreen_.reset();
     painted_ = false;
 }
 
@@ -29,18 +21,8 @@ bool HeadlessBackend::EnableDrawing(std::string& error, int width, int height,
         error = "The offscreen frame needs a positive size.";
         return false;
     }
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    if (!renderer_) {
-        error = std::string("Cannot make the offscreen frame: ") + SDL_GetError();
-        DisableDrawing();
-        return false;
-    }
-    painter_ = SdlPainter::Create(renderer_, error, fonts);
-    if (!painter_) {
-        DisableDrawing();
-        return false;
-    }
+    offscreen_ = SdlOffscreen::Open(width, height, fonts, error);
+    if (!offscreen_) return false;
     width_ = width;
     height_ = height;
     return true;
@@ -53,26 +35,20 @@ void HeadlessBackend::PollInput(InputState& state) {
 }
 
 Painter* HeadlessBackend::BeginPaint() {
-    if (!painter_ || (paintWhen && !paintWhen())) return nullptr;
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    painter_->BeginFrame({0, 0, width_, height_});
+    if (!offscreen_ || (paintWhen && !paintWhen())) return nullptr;
+    Painter* painter = offscreen_->Begin();
     // The surface holds whatever has been painted so far: readable from now on, also before
     // EndPaint (the frame loop's afterDraw takes its screenshots there).
     painted_ = true;
-    return painter_.get();
+    return painter;
 }
 
 void HeadlessBackend::EndPaint() {
-    if (!painter_) return;
-    // The surface keeps the frame after this, so it can be read at any time.
-    SDL_RenderPresent(renderer_);
+    if (offscreen_) offscreen_->Present();
 }
 
 bool HeadlessBackend::ReadFrame(Image& out) const {
-    if (!painted_) return false;
-    return ReadRendererPixels(renderer_, {0, 0, width_, height_}, out);
+    return painted_ && offscreen_->Read(out);
 }
 
 bool HeadlessBackend::SaveScreenshot(const std::string& path) {

@@ -9,15 +9,12 @@
 
 #include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/backend/Backend.h"
-#include "engine/backend/InputScript.h"
-#include "engine/backend/SdlText.h"
-
-struct SDL_Surface;
-struct SDL_Renderer;
+#include "engine/backend/FontFiles.h"
+#include "engine/input/InputScript.h"
 
 namespace engine {
 
-class SdlPainter;
+class SdlOffscreen;
 
 class HeadlessBackend : public Backend {
 public:
@@ -30,7 +27,7 @@ public:
     // `error` set when the surface or the fonts cannot be made; the backend then stays blind.
     bool EnableDrawing(std::string& error, int width = 540, int height = 960,
                        const FontFiles& fonts = {});
-    bool drawing() const { return painter_ != nullptr; }
+    bool drawing() const { return offscreen_ != nullptr; }
     // With drawing on, paints only the frames for which this says yes (all when unset): a demo
     // that saves a screenshot now and then need not pay for the frames in between.
     std::function<bool()> paintWhen;
@@ -61,9 +58,7 @@ private:
     HeadlessAudioDevice audio_;
     uint64_t frame_ = 0;
     int width_ = 540, height_ = 960;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlPainter> painter_;
+    std::unique_ptr<SdlOffscreen> offscreen_;
     bool painted_ = false;
 };
 

@@ -4,8 +4,8 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsIds.h"
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/detail/PhysicsIds.h"
+#include "engine/physics/detail/PhysicsWorldImpl.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {

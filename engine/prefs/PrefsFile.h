@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/prefs/PrefsSqlite.h"
 #include "engine/prefs/PrefsValue.h"
+#include "engine/prefs/detail/PrefsSqlite.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <thread>
 
-#include "engine/prefs/PrefsSqlite.h"
 #include "engine/prefs/PrefsValue.h"
+#include "engine/prefs/detail/PrefsSqlite.h"
 
 namespace engine {
 

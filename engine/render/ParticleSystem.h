@@ -13,8 +13,8 @@
 #include "engine/base/Colour.h"
 #include "engine/base/Vector.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/NotCopied.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/NotCopied.h"
 
 namespace engine {
 

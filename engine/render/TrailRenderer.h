@@ -11,7 +11,7 @@
 #include "engine/base/Colour.h"
 #include "engine/base/Vector.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/NotCopied.h"
+#include "engine/scene/NotCopied.h"
 
 namespace engine {
 

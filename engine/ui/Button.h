@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/base/Colour.h"
-#include "engine/render/NotCopied.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/NotCopied.h"
 #include "engine/ui/UIGraphic.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/base/Colour.h"
-#include "engine/render/NotCopied.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/NotCopied.h"
 #include "engine/ui/UIGeometry.h"
 
 namespace engine {

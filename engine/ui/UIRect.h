@@ -6,8 +6,8 @@
 #pragma once
 
 #include "engine/base/Vector.h"
-#include "engine/render/NotCopied.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/NotCopied.h"
 #include "engine/ui/UIGeometry.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/backend/Backend.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/FrameLoop.h"
 
 class GameRunner {
 public:

@@ -6,12 +6,14 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/ContactRelay.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/scene/DestroyAfter.h"
 #include "game/art/Effects.h"
 #include "game/art/Music.h"
 #include "game/art/Palette.h"
@@ -41,8 +43,6 @@
 #include "game/powerups/PowerUpsShield.h"
 #include "game/powerups/PowerUpsThreeBall.h"
 #include "game/powerups/PowerupsManager.h"
-#include "game/scene/ContactRelay.h"
-#include "game/scene/DestroyAfter.h"
 #include "game/scene/FieldHud.h"
 #include "game/scene/Screens.h"
 #include "game/session/GameFinishedManager.h"
@@ -264,7 +264,7 @@ SceneObject& BallTemplate(Scene& scene) {
 // One shot of the shooter: three projectiles fanning out upwards from the stopper.
 SceneObject& ShotTemplate(Scene& scene, const Effects& fx) {
     SceneObject& shot = scene.CreateTemplate("TripleShot");
-    shot.AddComponent<DestroyAfter>().seconds = 4;
+    shot.AddComponent<engine::DestroyAfter>().seconds = 4;
     for (float angle : {12.f, 0.f, -12.f}) {
         SceneObject& projectile = scene.CreateObject("Shot", &shot.transform());
         projectile.transform().localRotation = angle;
@@ -335,7 +335,7 @@ Player BuildPlayer(Scene& scene, const Effects& fx) {
         end.transform().localRotation = -side * kStopperEndSlant;
         AddCollider<engine::BoxCollider>(end, Layer::Stopper, Layer::Ball).size = {
             size.x / 4 + 0.04f, size.y * 0.7f};
-        end.AddComponent<ContactRelay>().target = &logic;
+        end.AddComponent<engine::ContactRelay>().target = &logic;
     }
     player.stopper = &stopper;
 

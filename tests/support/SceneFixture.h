@@ -10,9 +10,9 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "support/TestBackend.h"
 

@@ -1,1 +1,0 @@
-// The platform layer: desktop stand-ins for the phone's platform packages.
