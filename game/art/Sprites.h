@@ -5,6 +5,7 @@
 
 #include "engine/base/Vector.h"
 #include "engine/render/Sprite.h"
+#include "game/core/FieldLayout.h"
 
 namespace art {
 
@@ -29,7 +30,7 @@ inline constexpr engine::Vector kStopperSize{1.2f, 0.2f};
 // The blocker's shield line: a bright core in a soft glow, fading out at both ends.
 // 256x32; the core is the middle eighth of its height.
 engine::Sprite Blocker();
-inline constexpr engine::Vector kBlockerSize{5.6f, 0.3f};
+inline constexpr engine::Vector kBlockerSize{FieldLayout::kFieldWidth, 0.3f};
 
 // The warning line: a thin bar with soft ends. 256x16; the bar is the middle half of it.
 engine::Sprite WarningLine();
@@ -38,12 +39,19 @@ inline constexpr engine::Vector kWarningLineSize{5.4f, 0.06f};
 // A side wall: a bright rail in a faint glow, the same on both sides so one picture serves
 // left and right. 32x64, uniform along its length (stretch it to the field's height).
 engine::Sprite SideWall();
-inline constexpr engine::Vector kSideWallSize{0.16f, 10.f};
+inline constexpr engine::Vector kSideWallSize{0.16f, FieldLayout::kFieldHeight};
 
 // A faint overlay for the field: column lanes a brick slot apart (seven across) and a glow
 // that fades towards the bottom. Mostly transparent, so the camera's background colour (which
 // flashes on a warning) shows through. 350x625, for the 5.6 x 10 field; tint kFieldGrid.
 engine::Sprite FieldBackground();
-inline constexpr engine::Vector kFieldBackgroundSize{5.6f, 10.f};
+inline constexpr engine::Vector kFieldBackgroundSize{FieldLayout::kFieldWidth,
+                                                     FieldLayout::kFieldHeight};
+
+// The pictures fit the field they are drawn for.
+static_assert(kBallSize.x == 2 * FieldLayout::kBallRadius,
+              "the ball is drawn at its collider's size");
+static_assert(kBrickSize.x < FieldLayout::kSlotSpacing, "bricks leave a gap between slots");
+static_assert(kWarningLineSize.x < FieldLayout::kFieldWidth, "the warning line fits the field");
 
 }  // namespace art

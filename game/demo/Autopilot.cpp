@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIRect.h"
+#include "game/art/Sprites.h"
+#include "game/core/FieldLayout.h"
 #include "game/playfield/BallStopper.h"
 #include "game/playfield/HeroBallHandler.h"
 #include "game/playfield/StopperDragControl.h"
@@ -107,7 +109,7 @@ float Autopilot::TargetX() {
     }
     if (missing_) return target + (target > 0 ? -1.6f : 1.6f);
     // A new landing spot every second and a half, so balls leave at many angles.
-    float halfWidth = 0.6f * stopper->transform().lossyScale().x;
+    float halfWidth = art::kStopperSize.x / 2 * stopper->transform().lossyScale().x;
     size_t aim = (soonestIndex + frames_ / 90) % std::size(kAims);
     return target - kAims[aim] * halfWidth * aimSpread;
 }
@@ -125,8 +127,8 @@ void Autopilot::Press(engine::InputState& state, float controllerX) {
         heldSeconds_ = 0;
     }
     held_ = state.pointerHeld = true;
-    position_ = state.pointerPosition =
-        Vector{pixels.x, 0.1f * static_cast<float>(state.screenHeight)};
+    position_ = state.pointerPosition = Vector{
+        pixels.x, FieldLayout::kDragStripFraction / 2 * static_cast<float>(state.screenHeight)};
 }
 
 void Autopilot::TapPlayButton(engine::InputState& state) {

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "game/core/Engine.h"
+#include "game/core/FieldLayout.h"
 #include "game/playfield/EnemyBrickHItEffect.h"
 #include "game/playfield/Item.h"
 
@@ -20,7 +21,7 @@ public:
     ZINTRA_COMPONENT(EnemyBricks)
 
     // The bottom line of the field: a brick at or below it ends the game.
-    static constexpr float bottomLine = -1.7f;
+    static constexpr float bottomLine = FieldLayout::kBottomLineY;
 
     IntPair randomLife{1, 11};  // x inclusive, y exclusive
     float maxLife = 7;          // a draw above this folds back below it

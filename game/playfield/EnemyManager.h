@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/Engine.h"
+#include "game/core/FieldLayout.h"
 
 class EnemyBricks;
 
@@ -17,9 +18,9 @@ public:
 
     Ref<SceneObject> startSpawnerPosition;  // where a new row's first slot goes
     std::vector<Ref<SceneObject>> objectToSpawn;
-    float distanceOffset = 0.8f;            // slot spacing, and the step of a row move
-    int rowNumber = 7;                      // slots per row
-    std::vector<Ref<SceneObject>> rowList;  // oldest first; rows are never removed
+    float distanceOffset = FieldLayout::kSlotSpacing;  // slot spacing, and the step of a row move
+    int rowNumber = FieldLayout::kSlotsPerRow;         // slots per row
+    std::vector<Ref<SceneObject>> rowList;             // oldest first; rows are never removed
     std::vector<Ref<EnemyBricks>> BricksList;
     bool firstSpawn = true;
     bool firstDrop = true;

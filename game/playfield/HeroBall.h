@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/core/Engine.h"
+#include "game/core/FieldLayout.h"
 
 class HeroBall : public Component {
 public:
@@ -14,7 +15,7 @@ public:
 
     static constexpr float heavyScale = 1.45f;
     // How far below the stopper a ball counts as lost.
-    static constexpr float lossMargin = 0.45f;
+    static constexpr float lossMargin = FieldLayout::kBallLossMargin;
 
     Ref<engine::Body> rigid;  // looked up on creation
     float ballSpeed = 7;

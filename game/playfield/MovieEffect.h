@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/Engine.h"
+#include "game/core/FieldLayout.h"
 
 class MovieEffect : public Component {
 public:
@@ -15,8 +16,9 @@ public:
     bool firstClickDone = false;
     Vector startingControllerPos;
     Ref<SceneObject> slowMoCanvas;
-    float ypercentageToPlay = 0.2f;  // bottom strip, as a fraction of the screen height
-    float YScreen = 0;               // screen height in pixels
+    float ypercentageToPlay =
+        FieldLayout::kDragStripFraction;  // bottom strip, share of screen height
+    float YScreen = 0;                    // screen height in pixels
 
     void OnCreate() override;
     void OnFirstFrame() override;

@@ -4,17 +4,19 @@
 #pragma once
 
 #include "game/core/Engine.h"
+#include "game/core/FieldLayout.h"
 
 class StopperDragControl : public Component {
 public:
     ZINTRA_COMPONENT(StopperDragControl)
     static inline Ref<StopperDragControl> instance;
 
-    Ref<SceneObject> controller;       // the object the stopper follows
-    Ref<SceneObject> stopper;          // keeps its ends off the walls, whatever its size
-    float stripHeightFraction = 0.2f;  // drags start below this share of the screen height
-    float wallInnerX = 2.8f;           // the walls' inner faces at plus and minus this x
-    float stopperHalfWidth = 0.6f;     // at the stopper's scale 1
+    Ref<SceneObject> controller;  // the object the stopper follows
+    Ref<SceneObject> stopper;     // keeps its ends off the walls, whatever its size
+    // Drags start below this share of the screen height.
+    float stripHeightFraction = FieldLayout::kDragStripFraction;
+    float wallInnerX = FieldLayout::kWallInnerX;  // the walls' inner faces at plus and minus this x
+    float stopperHalfWidth = 0.6f;                // at the stopper's scale 1
     // Room kept between a stopper end and a wall: a ball caught there must not be squeezed
     // through the wall.
     float wallGap = 0.3f;

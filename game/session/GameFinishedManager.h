@@ -4,6 +4,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Engine.h"
+#include "game/core/FieldLayout.h"
 
 class GameFinishedManager : public Component {
 public:
@@ -11,7 +12,7 @@ public:
     static inline Ref<GameFinishedManager> instance;
 
     // A brick below this world y raises the warning.
-    static constexpr float warningHeight = 1.0f;
+    static constexpr float warningHeight = FieldLayout::kWarningLineY;
     static constexpr float flashPhaseSeconds = 1.0f;
 
     bool gameOver = false;  // set once per scene load

@@ -16,6 +16,7 @@
 #include "engine/physics/Body.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
+#include "game/core/FieldLayout.h"
 #include "game/demo/Autopilot.h"
 #include "game/demo/GameRunner.h"
 #include "game/playfield/HeroBallHandler.h"
@@ -61,8 +62,8 @@ void CheckField(Seen& known, Findings& f) {
     if (!handler) return;
     Seen now;
     f.mostBalls = std::max(f.mostBalls, handler->ballList.size());
-    const float wall = GameScene::kWallInnerX + 0.02f;
-    const float top = GameScene::kTopWallInnerY + 0.02f;
+    const float wall = FieldLayout::kWallInnerX + 0.02f;
+    const float top = FieldLayout::kTopWallInnerY + 0.02f;
     const std::string frame = "frame " + std::to_string(Time::frameCount);
     for (const Ref<HeroBall>& ref : handler->ballList) {
         HeroBall* ball = ref.get();

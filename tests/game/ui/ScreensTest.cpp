@@ -6,7 +6,7 @@
 #include "engine/ui/UIText.h"
 #include "game/audio/SoundsManager.h"
 #include "game/powerups/PowerupsManager.h"
-#include "game/scene/Screens.h"
+#include "game/scene/ScreensBuilder.h"
 #include "game/session/MainGameHandler.h"
 #include "game/session/PlayManager.h"
 #include "game/session/ScoreHandler.h"
@@ -84,7 +84,8 @@ protected:
             others.AddComponent<ClickCounter>();
             others.AddComponent<FakeShop>();
             others.AddComponent<FakeShare>();
-            BuildScreens(s);
+            auto& powers = s.CreateObject("PowerUps").AddComponent<PowerupsManager>();
+            GameScene::BuildScreens(s, powers);
         });
         Frames(1);
     }
@@ -277,7 +278,7 @@ TEST_F(ScreensTest, BuyButtonsBuyTheirPowerUpAndLabelsShowPrices) {
         powers->doubleBallCost = 30;
         powers->shooterCost = 5;
         powers->blockerCost = 4;
-        BuildScreens(s);
+        GameScene::BuildScreens(s, *powers);
     });
     Frames(1);
     auto price = [&](const char* button) {

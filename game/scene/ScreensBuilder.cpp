@@ -1,148 +1,25 @@
-#include "game/scene/Screens.h"
+#include "game/scene/ScreensBuilder.h"
 
-#include <functional>
-#include <string>
-
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
-#include "engine/ui/UIText.h"
 #include "game/art/Palette.h"
 #include "game/art/UiSprites.h"
 #include "game/powerups/PowerupsManager.h"
+#include "game/scene/ScreenKit.h"
 #include "game/social/GameRatingHandler.h"
-#include "game/ui/EffectPlst.h"
 #include "game/ui/GameFinished.h"
 #include "game/ui/GamePlay.h"
 #include "game/ui/GameSelectMenu.h"
-#include "game/ui/MenuCan.h"
 #include "game/ui/MenuHandler.h"
 #include "game/ui/WannishEffect.h"
-#include "game/ui/ZoomExpand.h"
 
 using engine::Scene;
 namespace palette = art::palette;
 
+namespace GameScene {
 namespace {
 
-// Screens draw in this order over the field.
-namespace Layer {
-constexpr int Hud = 5;
-constexpr int Menu = 10;
-constexpr int GameOver = 20;
-}  // namespace Layer
-
-// Anchors: where in the parent an element is pinned.
-constexpr Vector kCentre{0.5f, 0.5f};
-constexpr Vector kTop{0.5f, 1};
-constexpr Vector kBottom{0.5f, 0};
-constexpr Vector kTopLeft{0, 1};
-constexpr Vector kTopRight{1, 1};
-
-// The rhythm of every entry: elements pop in this far apart.
-constexpr float kStagger = 0.08f;
-
-SceneObject& Node(Scene& s, const char* name, SceneObject& parent, Vector position, Vector size,
-                  Vector anchor = kCentre) {
-    SceneObject& o = s.CreateObject(name, &parent.transform());
-    auto& rect = o.AddComponent<engine::UIRect>();
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return o;
-}
-
-engine::UIText& Text(Scene& s, const char* name, SceneObject& parent, Vector position,
-                     float fontSize, Colour colour, std::string text = "", bool bold = true,
-                     engine::TextAlign align = engine::TextAlign::Center, Vector anchor = kCentre) {
-    SceneObject& o = Node(s, name, parent, position, {900, fontSize * 1.3f}, anchor);
-    auto& label = o.AddComponent<engine::UIText>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.colour = colour;
-    label.bold = bold;
-    label.alignment = align;
-    return label;
-}
-
-engine::UIImage& Image(SceneObject& o, engine::Sprite sprite, Colour colour) {
-    auto& image = o.AddComponent<engine::UIImage>();
-    image.sprite = std::move(sprite);
-    image.colour = colour;
-    return image;
-}
-
-SceneObject& Screen(Scene& s, const char* name, int order, bool shown) {
-    SceneObject& root = s.CreateObject(name);
-    root.AddComponent<engine::Canvas>().sortingOrder = order;
-    root.AddComponent<MenuCan>();
-    root.SetActive(shown);
-    return root;
-}
-
-// A dark veil over the whole field behind a screen.
-void Backdrop(SceneObject& root, Colour colour) {
-    SceneObject& veil = root.scene().CreateObject("Backdrop", &root.transform());
-    veil.AddComponent<engine::UIRect>().FillParent();
-    Image(veil, {}, colour);
-}
-
-ZoomExpand& Zoom(SceneObject& o) {
-    auto& zoom = o.AddComponent<ZoomExpand>();
-    zoom.enlargmentVelocity = 7;
-    zoom.maxDilatationOffset = 0.14f;
-    return zoom;
-}
-
-// The element pops in `delay` seconds after its screen is shown.
-MenuItems& PopIn(SceneObject& element, float delay) {
-    auto& item = element.AddComponent<MenuItems>();
-    item.secondsToWaitToStart = delay;
-    item.spawnEffects = {&Zoom(element)};
-    return item;
-}
-
-// A tinted rounded button with a centred label; `onClick` runs on every click. The face sits
-// on a child so that a pulse can swell it while the button itself pops in.
-struct ButtonParts {
-    SceneObject* root;
-    SceneObject* face;
-    engine::UIText* label;
-};
-ButtonParts MakeButton(Scene& s, const char* name, SceneObject& parent, Vector position,
-                       Vector size, engine::Sprite sprite, Colour colour, const char* text,
-                       float fontSize, Colour textColour, std::function<void()> onClick,
-                       Vector anchor = kCentre) {
-    ButtonParts parts{};
-    parts.root = &Node(s, name, parent, position, size, anchor);
-    parts.face = &s.CreateObject("Face", &parts.root->transform());
-    parts.face->AddComponent<engine::UIRect>().FillParent();
-    Image(*parts.face, std::move(sprite), colour);
-    parts.face->AddComponent<engine::Button>().AddListener(std::move(onClick));
-    parts.label = &Text(s, "Label", *parts.face, {0, 6}, fontSize, textColour, text);
-    return parts;
-}
-
-template <class Screen, class Handler>
-std::function<void()> Call(Screen& screen, Handler handler) {
-    Ref<Screen> target = &screen;
-    return [target, handler] {
-        if (Screen* s = target.get()) (s->*handler)();
-    };
-}
-
-// The play button of a screen: pops in, then keeps pulsing.
-void Pulse(ButtonParts& play, float delay) {
-    auto& item = PopIn(*play.root, delay);
-    auto& pulse = play.face->AddComponent<EffectPlst>();
-    pulse.enlargmentVelocity = 0.28f;
-    pulse.maxDilatationOffset = 0.06f;
-    item.spawnEffects.push_back(&pulse);
-}
-
 GameSelectMenu& BuildMainMenu(Scene& s) {
-    SceneObject& root = Screen(s, "MainMenu", Layer::Menu, true);
+    SceneObject& root = Screen(s, "MainMenu", ScreenOrder::Menu, true);
     Backdrop(root, palette::kBackground.WithAlpha(0.9f));
     auto& menu = root.AddComponent<GameSelectMenu>();
     float delay = 0;
@@ -198,8 +75,8 @@ engine::UIText& BuyButton(Scene& s, SceneObject& hud, const char* name, float x,
     return price;
 }
 
-GamePlay& BuildHud(Scene& s) {
-    SceneObject& root = Screen(s, "GamePlayHud", Layer::Hud, false);
+GamePlay& BuildHud(Scene& s, PowerupsManager& powerUps) {
+    SceneObject& root = Screen(s, "GamePlayHud", ScreenOrder::Hud, false);
     auto& hud = root.AddComponent<GamePlay>();
 
     hud.scoreText = &Text(s, "Score", root, {0, -72}, 88, palette::kText, "0", true,
@@ -227,17 +104,14 @@ GamePlay& BuildHud(Scene& s) {
         BuyButton(s, root, "BuyShooter", 0, palette::kPickupShooter, "SHOOTER", 1, kStagger);
     engine::UIText& blockerPrice =
         BuyButton(s, root, "BuyBlocker", 340, palette::kPickupBlocker, "SHIELD", 2, 2 * kStagger);
-    if (SceneObject* powers = s.Find("PowerUps"))
-        if (auto* manager = powers->GetComponent<PowerupsManager>()) {
-            manager->doublePrice_txt = &doublePrice;
-            manager->shooterPrice_txt = &shooterPrice;
-            manager->blockerPrice_txt = &blockerPrice;
-        }
+    powerUps.doublePrice_txt = &doublePrice;
+    powerUps.shooterPrice_txt = &shooterPrice;
+    powerUps.blockerPrice_txt = &blockerPrice;
     return hud;
 }
 
 GameFinished& BuildGameOver(Scene& s) {
-    SceneObject& root = Screen(s, "GameOver", Layer::GameOver, false);
+    SceneObject& root = Screen(s, "GameOver", ScreenOrder::GameOver, false);
     Backdrop(root, Colour::Hex(0x070A1C, 0.86f));
     auto& screen = root.AddComponent<GameFinished>();
     float delay = 0;
@@ -297,13 +171,15 @@ GameFinished& BuildGameOver(Scene& s) {
 
 }  // namespace
 
-void BuildScreens(Scene& scene) {
+void BuildScreens(Scene& scene, PowerupsManager& powerUps) {
     auto& rating = scene.CreateObject("GameRating").AddComponent<GameRatingHandler>();
     // The store page of the game; a stand-in address until the game is published.
     rating.androidAppStoreUrl = "https://example.com/zintra-bricks";
 
     auto& menus = scene.CreateObject("Screens").AddComponent<MenuHandler>();
     menus.gameSelect = &BuildMainMenu(scene);
-    menus.gamePlay = &BuildHud(scene);
+    menus.gamePlay = &BuildHud(scene, powerUps);
     menus.gameFinished = &BuildGameOver(scene);
 }
+
+}  // namespace GameScene
