@@ -11,6 +11,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/base/Vector.h"
 #include "engine/scene/SceneObject.h"
+#include "game/core/FieldLayout.h"
 
 namespace engine {
 class Button;
@@ -26,7 +27,7 @@ public:
     // Presses the double-ball key whenever fewer balls than this are in play (0: never).
     int doubleBallsUpTo = 0;
     // The walls for the landing guess: the ball centre's reach in world x.
-    float wallX = 2.7f;
+    float wallX = FieldLayout::kWallInnerX - FieldLayout::kBallRadius;
     // How far from the stopper's middle it lets balls land (0 middle, 1 the very ends).
     float aimSpread = 1.0f;
     // The chance, every second and a half, that it looks the wrong way for that while: a
