@@ -1,5 +1,6 @@
 #include "engine/physics/Body.h"
 
+#include "engine/physics/PhysicsGuard.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 
@@ -18,6 +19,7 @@ Vector Body::velocity() const {
 }
 
 void Body::velocity(Vector v) {
+    if (!PhysicsGuard::Usable(v)) return PhysicsGuard::Refuse(object(), "velocity", v);
     velocity_ = v;
     if (slot_ >= 0) scene().physics().SetVelocityOf(*this, v);
 }

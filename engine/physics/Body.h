@@ -25,7 +25,8 @@ public:
     bool fixedRotation = true;
     bool bullet = true;  // continuous collision for dynamic bodies, even against movers
 
-    // Settable at any time: a body not yet in the world keeps it and starts with it.
+    // Settable at any time: a body not yet in the world keeps it and starts with it. A velocity
+    // that is not a finite number is refused (see PhysicsGuard): the old one stays.
     Vector velocity() const;
     void velocity(Vector v);
     // Applies changed fields above to a body already in the world.

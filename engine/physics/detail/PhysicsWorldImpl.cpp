@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsGuard.h"
 #include "engine/physics/detail/PhysicsIds.h"
 #include "engine/scene/SceneObject.h"
 
@@ -45,6 +46,35 @@ struct Pose {
 Pose WorldPose(const Transform& t) {
     if (!t.parent()) return {t.localPosition, t.localRotation, t.localScale};
     return {t.position(), t.rotation(), t.lossyScale()};
+}
+
+// Refuses a pose the physics cannot take (see PhysicsGuard); true when it did. `quiet` leaves
+// out the report, for a fault already reported and not mended since.
+bool Refused(const SceneObject& o, const Pose& p, bool quiet = false) {
+    bool usable = PhysicsGuard::Usable(p.position) && PhysicsGuard::Usable(p.degrees) &&
+                  PhysicsGuard::Usable(p.scale);
+    if (usable || quiet) return !usable;
+    if (!PhysicsGuard::Usable(p.position))
+        PhysicsGuard::Refuse(o, "position", p.position);
+    else if (!PhysicsGuard::Usable(p.degrees))
+        PhysicsGuard::Refuse(o, "rotation", {p.degrees, 0});
+    else
+        PhysicsGuard::Refuse(o, "scale", p.scale);
+    return true;
+}
+
+// Puts a transform back to the pose its body keeps (a root's scale too).
+void Restore(Transform& t, Vector at, float degrees, Vector scale) {
+    if (!t.parent()) {
+        t.localPosition = {at.x, at.y,
+                           PhysicsGuard::Usable(t.localPosition.z) ? t.localPosition.z : 0};
+        t.localRotation = degrees;
+        t.localScale = scale;
+        return;
+    }
+    float z = t.position().z;
+    t.position(Vector{at.x, at.y, PhysicsGuard::Usable(z) ? z : 0});
+    t.rotation(degrees);
 }
 
 float WrapDegrees(float d) {
@@ -161,9 +191,15 @@ int32_t PhysicsWorld::Impl::CreateSlot(SceneObject& object, Body* component) {
         s.component = component;
         s.type = component ? component->type : BodyType::Static;
         s.swept = false;
+        s.refused = false;
         s.ownVelocity = component ? ToMetres(component->velocity_) : b2Vec2{0, 0};
         s.ownSpin = 0;
         Pose pose = WorldPose(object.transform());
+        if (Refused(object, pose)) {
+            // Nowhere to leave it: a new body starts at the origin, upright, at its own size.
+            pose = {Vector{}, 0, Vector::one()};
+            Restore(object.transform(), pose.position, pose.degrees, pose.scale);
+        }
         s.x = pose.position.x;
         s.y = pose.position.y;
         s.degrees = pose.degrees;
@@ -421,6 +457,15 @@ void PhysicsWorld::Impl::PushMovedTransforms(float dt) {
     for (Slot& s : slots) {
         if (!s.body) continue;
         Pose pose = WorldPose(*s.transform);
+        // Code that keeps writing a bad value (a stopper following a broken pointer) is
+        // reported once, not every frame.
+        bool again = s.refused;
+        s.refused = Refused(*s.object, pose, again);
+        if (s.refused) {
+            // The body stays where it was, and so does the picture.
+            Restore(*s.transform, {s.x, s.y}, s.degrees, s.scale);
+            continue;
+        }
         if (!(pose.scale == s.scale)) {
             s.scale = pose.scale;
             RebuildFixtures(s);

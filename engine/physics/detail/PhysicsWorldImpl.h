@@ -47,6 +47,7 @@ struct PhysicsWorld::Impl {
         // moved by code since.
         float x = 0, y = 0, degrees = 0;
         Vector scale;              // the world scale the fixtures were built for
+        bool refused = false;      // its transform's pose was refused last step (PhysicsGuard)
         bool swept = false;        // a kinematic body carried to its new pose by velocity this step
         b2Vec2 ownVelocity{0, 0};  // what the game set, put back after a sweep
         float ownSpin = 0;
