@@ -11,10 +11,10 @@
 #include "game/playfield/BallStopper.h"
 #include "game/playfield/HeroBallHandler.h"
 #include "game/playfield/StopperDragControl.h"
+#include "game/screens/GameFinished.h"
+#include "game/screens/GameSelectMenu.h"
+#include "game/screens/MenuHandler.h"
 #include "game/session/ZintraGameManger.h"
-#include "game/ui/GameFinished.h"
-#include "game/ui/GameSelectMenu.h"
-#include "game/ui/MenuHandler.h"
 
 using GameState = ZintraGameManger::GameState;
 

@@ -11,9 +11,9 @@
 #include "game/art/Sprites.h"
 #include "game/core/FieldLayout.h"
 #include "game/playfield/BallStopper.h"
+#include "game/playfield/FieldHud.h"
 #include "game/playfield/StopperDragControl.h"
 #include "game/scene/BuildKit.h"
-#include "game/scene/FieldHud.h"
 
 using engine::Scene;
 using namespace FieldLayout;

@@ -3,9 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
-#include "game/ui/EffectPlst.h"
-#include "game/ui/MenuCan.h"
-#include "game/ui/ZoomExpand.h"
+#include "game/uianim/EffectPlst.h"
+#include "game/uianim/MenuCan.h"
+#include "game/uianim/ZoomExpand.h"
 
 using engine::Scene;
 

@@ -12,7 +12,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "game/core/Engine.h"
-#include "game/ui/MenuItems.h"
+#include "game/uianim/MenuItems.h"
 
 namespace GameScene {
 

@@ -5,12 +5,12 @@
 #include "game/art/UiSprites.h"
 #include "game/powerups/PowerupsManager.h"
 #include "game/scene/ScreenKit.h"
+#include "game/screens/GameFinished.h"
+#include "game/screens/GamePlay.h"
+#include "game/screens/GameSelectMenu.h"
+#include "game/screens/MenuHandler.h"
 #include "game/social/GameRatingHandler.h"
-#include "game/ui/GameFinished.h"
-#include "game/ui/GamePlay.h"
-#include "game/ui/GameSelectMenu.h"
-#include "game/ui/MenuHandler.h"
-#include "game/ui/WannishEffect.h"
+#include "game/uianim/WannishEffect.h"
 
 using engine::Scene;
 namespace palette = art::palette;

@@ -3,11 +3,11 @@
 #include "game/ads/AdNetworksManager.h"
 #include "game/audio/SoundsManager.h"
 #include "game/core/Saturating.h"
+#include "game/screens/GamePlay.h"
+#include "game/screens/MenuHandler.h"
 #include "game/session/MainGameHandler.h"
 #include "game/session/ScoreHandler.h"
 #include "game/social/Leaderboard.h"
-#include "game/ui/GamePlay.h"
-#include "game/ui/MenuHandler.h"
 
 using Zintra::Assets::AllInOneAdnetworks::AdNetworksManager;
 

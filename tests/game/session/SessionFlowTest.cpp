@@ -8,14 +8,14 @@
 #include "game/audio/SoundsManager.h"
 #include "game/playfield/EnemyManager.h"
 #include "game/playfield/HeroBallHandler.h"
+#include "game/screens/GamePlay.h"
+#include "game/screens/MenuHandler.h"
 #include "game/session/GameFinishedManager.h"
 #include "game/session/MainGameHandler.h"
 #include "game/session/PlayManager.h"
 #include "game/session/ScoreHandler.h"
 #include "game/session/ZintraGameManger.h"
 #include "game/social/Leaderboard.h"
-#include "game/ui/GamePlay.h"
-#include "game/ui/MenuHandler.h"
 #include "support/SceneFixture.h"
 
 using Zintra::Assets::AllInOneAdnetworks::AdNetworksManager;
