@@ -1,8 +1,10 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <exception>
 #include <unordered_map>
 
+#include "engine/base/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/time/Time.h"
@@ -15,6 +17,20 @@ std::vector<Scene*>& liveScenes() {
     return live;
 }
 constexpr double kDestroyTolerance = 1e-6;
+
+// A hook that throws is logged and the frame goes on with the next component: one faulty
+// component must not stop the game.
+template <class Hook>
+void RunHook(Component& c, const char* hook, Hook&& run) {
+    try {
+        run();
+    } catch (const std::exception& e) {
+        Log::Write(std::string("Exception in ") + hook + " of " + c.object().name + ": " +
+                   e.what());
+    } catch (...) {
+        Log::Write(std::string("Exception in ") + hook + " of " + c.object().name);
+    }
+}
 }  // namespace
 
 HandleTable<SceneObject>& Registry::objects() {
@@ -205,14 +221,15 @@ void Scene::RunFirstFramesAndUpdates() {
         if (!c || !c->active_ || c->owner_->destroying_) continue;
         firstFrame_[i] = nullptr;
         c->started_ = true;
-        c->OnFirstFrame();
+        RunHook(*c, "OnFirstFrame", [c] { c->OnFirstFrame(); });
     }
     std::erase(firstFrame_, nullptr);
 
     const size_t count = updaters_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = updaters_[i];
-        if (c->active_ && c->started_ && !c->owner_->destroying_) c->Update();
+        if (c->active_ && c->started_ && !c->owner_->destroying_)
+            RunHook(*c, "Update", [c] { c->Update(); });
     }
 }
 
@@ -220,7 +237,8 @@ void Scene::RunLateUpdates() {
     const size_t count = lateUpdaters_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = lateUpdaters_[i];
-        if (c->active_ && c->started_ && !c->owner_->destroying_) c->LateUpdate();
+        if (c->active_ && c->started_ && !c->owner_->destroying_)
+            RunHook(*c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 }
 
