@@ -36,7 +36,7 @@ inline constexpr float kBottomLineY = -1.7f;
 // a new row and the wall.
 inline constexpr int kSlotsPerRow = 7;
 inline constexpr float kSlotSpacing = 0.8f;
-inline constexpr float kFirstSlotX = -3 * kSlotSpacing;
+inline constexpr float kFirstSlotX = -(kSlotsPerRow - 1) / 2.f * kSlotSpacing;  // centred
 inline constexpr float kSpawnerY = 3.75f;
 
 // The player's line: the stopper, where new balls appear just above it, the controller it follows
@@ -57,7 +57,6 @@ inline constexpr float kDragStripTopY = kFieldBottom + kDragStripFraction * 2 * 
 inline constexpr float kBallRadius = 0.11f;
 
 static_assert(kSlotsPerRow * kSlotSpacing <= kFieldWidth, "a row must fit between the walls");
-static_assert(kFirstSlotX + (kSlotsPerRow - 1) / 2.f * kSlotSpacing == 0, "rows are centred");
 static_assert(kBottomLineY < kWarningLineY && kWarningLineY < kSpawnerY &&
                   kSpawnerY < kTopWallInnerY,
               "the lines run from the top wall down in this order");
