@@ -115,8 +115,15 @@ std::string Util::FloatToTime(float toConvert, std::optional<std::string_view> f
     for (const Layout& layout : kLayouts) {
         if (layout.name != *format) continue;
         if (!Showable(t)) return kError;
-        std::string text = Text(layout.first, t) + ":" + Text(layout.second, t);
-        if (layout.fields == 3) text += "." + Text(layout.third, t);
+        // Appended piece by piece: `"." + Text(...)` inserts at the front of a temporary, which
+        // GCC 12 at -O3 wrongly reports as an overlapping copy (-Wrestrict).
+        std::string text = Text(layout.first, t);
+        text += ':';
+        text += Text(layout.second, t);
+        if (layout.fields == 3) {
+            text += '.';
+            text += Text(layout.third, t);
+        }
         return text;
     }
     return kError;

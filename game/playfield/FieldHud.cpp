@@ -10,5 +10,7 @@ void FieldHud::LateUpdate() {
     HeroBallHandler* handler = HeroBallHandler::instance.get();
     size_t count = handler ? handler->ballList.size() : 0;
     text->enabled(count > 1);
-    text->text = "x" + std::to_string(count);
+    // Not `"x" + std::to_string(...)`: at -O3 GCC 12 wrongly reports that front insert as an
+    // overlapping copy (-Wrestrict).
+    text->text = std::string("x").append(std::to_string(count));
 }

@@ -115,7 +115,7 @@ TEST_P(PrefsUnwritableTest, StoreWorksInMemoryWithOneLogLine) {
     EXPECT_EQ(Prefs::FilePath(), "");
     for (int32_t i = 1; i <= 200; ++i) {
         Prefs::SetInt("frame", i);
-        Prefs::SetString("name", "n" + std::to_string(i));
+        Prefs::SetString("name", std::string("n").append(std::to_string(i)));
         Prefs::EndFrame();
     }
     Prefs::Flush();

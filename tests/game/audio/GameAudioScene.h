@@ -32,7 +32,7 @@ protected:
         std::vector<SoundsManager::Clip> table;
         for (int i = 0; i < 7; ++i)
             table.push_back(i == 4 ? nullptr
-                                   : audio_test::Clip("s" + std::to_string(i), (i + 1) * 0.1));
+                                   : audio_test::Clip(std::string("s").append(std::to_string(i)), (i + 1) * 0.1));
         return table;
     }
 
