@@ -20,6 +20,7 @@ enum class Key : uint8_t {
     Digit3,
     Digit4,
     Digit5,
+    Enter,
     Count
 };
 
