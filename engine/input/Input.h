@@ -20,7 +20,8 @@ enum class Key : uint8_t {
     Digit3,
     Digit4,
     Digit5,
-    Enter,
+    Left,
+    Right,
     Count
 };
 
@@ -30,8 +31,9 @@ struct InputState {
     bool pointerUp = false;    // went up this frame
     Vector pointerPosition;    // pixels, y measured from the bottom of the screen
     bool keysDown[static_cast<int>(Key::Count)] = {};  // went down this frame
-    bool quit = false;                                 // the window was closed
-    bool focusLost = false;                            // the window is in the background
+    int wheel = 0;  // mouse-wheel notches this frame: positive away from the user, negative towards
+    bool quit = false;       // the window was closed
+    bool focusLost = false;  // the window is in the background
     int screenWidth = 540;
     int screenHeight = 960;
 };
@@ -43,6 +45,7 @@ public:
     static bool pointerUp() { return state_.pointerUp; }
     static Vector pointerPosition() { return state_.pointerPosition; }
     static bool GetKeyDown(Key k) { return state_.keysDown[static_cast<int>(k)]; }
+    static int wheel() { return state_.wheel; }
     // Only the first touch drives the game; the phone builds switch multi-touch off.
     static inline bool multiTouchEnabled = false;
 

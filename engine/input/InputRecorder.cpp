@@ -27,6 +27,7 @@ void InputRecorder::PollInput(InputState& state) {
         for (int k = 0; k < static_cast<int>(Key::Count); ++k)
             if (state.keysDown[k])
                 out_ << frame_ << " key " << KeyName(static_cast<Key>(k)) << '\n';
+        if (state.wheel != 0) out_ << frame_ << " wheel " << state.wheel << '\n';
         if (state.quit) out_ << frame_ << " quit\n";
         out_.flush();  // a crash keeps the script up to the crash
     }

@@ -14,7 +14,7 @@ void InputScript::Queue(Event e) {
 }
 
 void InputScript::Pointer(uint64_t frame, PointerAction action, float x, float y) {
-    Queue({frame, Kind::Pointer, action, Key::Count, false, {x, y}});
+    Queue({frame, Kind::Pointer, action, Key::Count, false, 0, {x, y}});
 }
 
 void InputScript::Tap(uint64_t frame, float x, float y) {
@@ -23,20 +23,25 @@ void InputScript::Tap(uint64_t frame, float x, float y) {
 }
 
 void InputScript::KeyPress(uint64_t frame, Key key) {
-    Queue({frame, Kind::Key, PointerAction::Move, key, false, {}});
+    Queue({frame, Kind::Key, PointerAction::Move, key, false, 0, {}});
+}
+
+void InputScript::Wheel(uint64_t frame, int notches) {
+    Queue({frame, Kind::Wheel, PointerAction::Move, Key::Count, false, notches, {}});
 }
 
 void InputScript::Quit(uint64_t frame) {
-    Queue({frame, Kind::Quit, PointerAction::Move, Key::Count, true, {}});
+    Queue({frame, Kind::Quit, PointerAction::Move, Key::Count, true, 0, {}});
 }
 
 void InputScript::Focus(uint64_t frame, bool lost) {
-    Queue({frame, Kind::Focus, PointerAction::Move, Key::Count, lost, {}});
+    Queue({frame, Kind::Focus, PointerAction::Move, Key::Count, lost, 0, {}});
 }
 
 void InputScript::Apply(uint64_t frame, InputState& state) {
     state.pointerDown = state.pointerUp = false;
     std::fill(std::begin(state.keysDown), std::end(state.keysDown), false);
+    state.wheel = 0;
     // A cursor instead of erasing: a long recorded game stays linear to play back.
     while (next_ < events_.size() && events_[next_].frame <= frame)
         ApplyOne(events_[next_++], state);
@@ -53,6 +58,9 @@ void InputScript::ApplyOne(const Event& e, InputState& state) {
             break;
         case Kind::Key:
             state.keysDown[static_cast<int>(e.key)] = true;
+            break;
+        case Kind::Wheel:
+            state.wheel += e.notches;
             break;
         case Kind::Quit:
             quit_ = true;

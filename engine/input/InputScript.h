@@ -21,6 +21,8 @@ public:
     // Down at `frame`, up at the next one.
     void Tap(uint64_t frame, float x, float y);
     void KeyPress(uint64_t frame, Key key);
+    // Notches of the mouse wheel, added up within a frame.
+    void Wheel(uint64_t frame, int notches);
     void Quit(uint64_t frame);
     void Focus(uint64_t frame, bool lost);
 
@@ -30,13 +32,14 @@ public:
     bool pending() const { return next_ < events_.size(); }
 
 private:
-    enum class Kind : uint8_t { Pointer, Key, Quit, Focus };
+    enum class Kind : uint8_t { Pointer, Key, Wheel, Quit, Focus };
     struct Event {
         uint64_t frame;
         Kind kind;
         PointerAction action;
         Key key;
         bool flag;
+        int notches;
         Vector position;
     };
     void Queue(Event e);

@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* kKeyNames[] = {"W", "S", "M", "Escape", "F11", "Space",
-                                     "1", "2", "3", "4",      "5",   "Enter"};
+constexpr const char* kKeyNames[] = {"W", "S", "M", "Escape", "F11",  "Space", "1",
+                                     "2", "3", "4", "5",      "Left", "Right"};
 static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::Count));
 
 bool Fail(std::string& error, int line, const std::string& why) {
@@ -65,6 +65,12 @@ struct Parser {
             std::optional<Key> key = KeyFromName(name);
             if (!key) return Fail(error, number, "unknown key '" + name + "'");
             script.KeyPress(frame, *key);
+            return true;
+        }
+        if (verb == "wheel") {
+            int notches = 0;
+            if (!(in >> notches)) return Fail(error, number, "wheel needs a number of notches");
+            script.Wheel(frame, notches);
             return true;
         }
         if (verb == "quit") {

@@ -57,6 +57,10 @@ public:
 
     SceneObject* Find(std::string_view name) const;
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
+    // Every created component of type T on an object active in the hierarchy, in creation
+    // order (destroyed ones left out).
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
     size_t objectCount() const { return objects_.size() - deadObjects_; }
 
     // Frame phases, called by the frame loop in this order.
@@ -102,6 +106,15 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<RenderWorld> render_;
 };
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (Component* c : components_)
+        if (c && c->handle() && c->object().activeInHierarchy() && !c->object().isDestroying())
+            if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    return found;
+}
 
 // Shorthands for the scene of an object.
 inline void Destroy(SceneObject& object, float seconds = 0) {

@@ -51,4 +51,10 @@ inline constexpr Colour kTextDim = Colour::Hex(0x8C95BD);
 inline constexpr Colour kCurrency = Colour::Hex(0xFFC93C);
 inline constexpr Colour kButton = Colour::Hex(0x2A3156);
 
+// The shop's stage: its own night behind the catalogue, a light behind the selected skin and a
+// shadow under it.
+inline constexpr Colour kShopBackground = Colour::Hex(0x10142A);
+inline constexpr Colour kShopSpotlight = Colour::Hex(0x8F7BFF, 0.3f);
+inline constexpr Colour kShopShadow = Colour::Hex(0x000000, 0.55f);
+
 }  // namespace art::palette

@@ -5,6 +5,7 @@
 #include "game/scene/PiecesBuilder.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/SessionBuilder.h"
+#include "game/scene/ShopBuilder.h"
 #include "game/scene/SoundBuilder.h"
 
 namespace GameScene {
@@ -20,9 +21,10 @@ void Build(engine::Scene& scene) {
     BuildSlowMotion(scene);
     BuildBallCount(scene);
     BuildSound(scene);
-    BuildScreens(scene, *pieces.powerUps);
-    // A new part of the game gets a builder of its own here, after the parts it needs (the ball
-    // shop after the screens; the adverts and dialogs last, over everything).
+    MenuHandler& menus = BuildScreens(scene, *pieces.powerUps);
+    BuildShop(scene, menus);
+    // A new part of the game gets a builder of its own here, after the parts it needs (the
+    // adverts and dialogs last, over everything).
 }
 
 }  // namespace GameScene

@@ -21,6 +21,7 @@ namespace ScreenOrder {
 inline constexpr int Hud = 5;
 inline constexpr int Menu = 10;
 inline constexpr int GameOver = 20;
+inline constexpr int Shop = 30;
 }  // namespace ScreenOrder
 
 // Anchors: where in the parent an element is pinned.

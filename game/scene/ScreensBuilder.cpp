@@ -171,7 +171,7 @@ GameFinished& BuildGameOver(Scene& s) {
 
 }  // namespace
 
-void BuildScreens(Scene& scene, PowerupsManager& powerUps) {
+MenuHandler& BuildScreens(Scene& scene, PowerupsManager& powerUps) {
     auto& rating = scene.CreateObject("GameRating").AddComponent<GameRatingHandler>();
     // The store page of the game; a stand-in address until the game is published.
     rating.androidAppStoreUrl = "https://example.com/zintra-bricks";
@@ -180,6 +180,7 @@ void BuildScreens(Scene& scene, PowerupsManager& powerUps) {
     menus.gameSelect = &BuildMainMenu(scene);
     menus.gamePlay = &BuildHud(scene, powerUps);
     menus.gameFinished = &BuildGameOver(scene);
+    return menus;
 }
 
 }  // namespace GameScene

@@ -5,10 +5,12 @@
 
 #include "engine/scene/Scene.h"
 
+class MenuHandler;
 class PowerupsManager;
 
 namespace GameScene {
 
-void BuildScreens(engine::Scene& scene, PowerupsManager& powerUps);
+// Returns the screen switch, for the screens built after these (the shop).
+MenuHandler& BuildScreens(engine::Scene& scene, PowerupsManager& powerUps);
 
 }  // namespace GameScene

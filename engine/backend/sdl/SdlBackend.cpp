@@ -27,9 +27,6 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
             return Key::Escape;
         case SDLK_AC_BACK:
             return Key::Escape;  // a phone's back button
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return Key::Enter;
         case SDLK_F11:
             return Key::F11;
         case SDLK_SPACE:
@@ -49,6 +46,10 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         case SDLK_5:
         case SDLK_KP_5:
             return Key::Digit5;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
         default:
             return std::nullopt;
     }
@@ -187,6 +188,12 @@ void SdlBackend::HandleEvent(const SDL_Event& event, InputState& state) {
             if (pointerHeld_) state.pointerUp = true;
             pointerHeld_ = false;
             break;
+        case SDL_MOUSEWHEEL: {
+            int notches = event.wheel.y;
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            state.wheel += notches;
+            break;
+        }
         case SDL_MOUSEMOTION:
             state.pointerPosition = PointerAt(event.motion.x, event.motion.y);
             break;

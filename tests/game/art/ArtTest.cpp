@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "game/art/BallSkins.h"
 #include "game/art/Effects.h"
 #include "game/art/Palette.h"
 #include "game/art/PickupIcons.h"
@@ -67,6 +68,12 @@ std::vector<Case> AllSprites() {
                          [i] { return art::PickupIcon(static_cast<art::Pickup>(i)); }, 128, 128,
                          Shape::Round, false});
     }
+    for (int i = 0; i < art::kSkinCount; ++i) {
+        cases.push_back({"Skin" + std::to_string(i),
+                         [i] { return art::BallSkin(static_cast<art::Skin>(i)); }, 128, 128,
+                         Shape::Round, i == 0});
+    }
+    cases.push_back({"SkinLock", art::SkinLock, 128, 128, Shape::Overlay, false});
     return cases;
 }
 
@@ -181,6 +188,55 @@ TEST(ArtTest, PickupIconsDifferAndWearTheirOwnColour) {
         EXPECT_NEAR(int(Green(px)), engine::Colour::ToByte(ring.g), 2);
         EXPECT_NEAR(int(Blue(px)), engine::Colour::ToByte(ring.b), 2);
     }
+}
+
+// On the field a ball is some twenty pixels across: seen that small (the picture averaged
+// over a 4x4 grid), every two skins still differ clearly somewhere.
+TEST(ArtTest, BallSkinsDifferAtBallSize) {
+    auto cells = [](const Image& im) {
+        std::vector<float> rgb;
+        const int cell = im.width / 4;
+        for (int cy = 0; cy < 4; ++cy)
+            for (int cx = 0; cx < 4; ++cx) {
+                float sum[3] = {};
+                for (int y = cy * cell; y < (cy + 1) * cell; ++y)
+                    for (int x = cx * cell; x < (cx + 1) * cell; ++x) {
+                        uint32_t px = At(im, x, y);
+                        float a = Alpha(px) / 255.f;
+                        sum[0] += Red(px) * a;
+                        sum[1] += Green(px) * a;
+                        sum[2] += Blue(px) * a;
+                    }
+                for (float v : sum) rgb.push_back(v / (cell * cell));
+            }
+        return rgb;
+    };
+    std::vector<std::vector<float>> skins;
+    for (int i = 0; i < art::kSkinCount; ++i)
+        skins.push_back(cells(*art::BallSkin(static_cast<art::Skin>(i)).image));
+    for (int a = 0; a < art::kSkinCount; ++a)
+        for (int b = a + 1; b < art::kSkinCount; ++b) {
+            float widest = 0;
+            for (size_t c = 0; c < skins[a].size(); c += 3) {
+                float d = std::abs(skins[a][c] - skins[b][c]) +
+                          std::abs(skins[a][c + 1] - skins[b][c + 1]) +
+                          std::abs(skins[a][c + 2] - skins[b][c + 2]);
+                widest = std::max(widest, d);
+            }
+            EXPECT_GT(widest, 90) << "skins " << a << " and " << b;
+        }
+}
+
+// A locked skin is dimmed but still shows through its veil, with the padlock light on it.
+TEST(ArtTest, TheLockDimsTheSkinAndCarriesALightPadlock) {
+    const Image& lock = *art::SkinLock().image;
+    uint32_t veil = At(lock, 20, 64);  // on the sphere, away from the padlock
+    EXPECT_GT(Alpha(veil), 60u);
+    EXPECT_LT(Alpha(veil), 180u);
+    EXPECT_LT(Red(veil), 60u);
+    uint32_t padlock = At(lock, 50, 70);  // on the padlock's body
+    EXPECT_GT(Alpha(padlock), 220u);
+    EXPECT_GT(Red(padlock), 200u);
 }
 
 // Linear filtering blends a transparent pixel's colour into the edge it borders: it has to be

@@ -17,6 +17,7 @@
 #include "game/session/GameFinishedManager.h"
 #include "game/session/MainGameHandler.h"
 #include "game/session/ScoreHandler.h"
+#include "game/shop/BuyBallHandler.h"
 
 using engine::Scene;
 using playfield_test::RecordingSounds;
@@ -146,12 +147,12 @@ TEST_F(BallsTest, BallWithoutBothTrailsNeverChangesSize) {
 }
 
 TEST_F(BallsTest, BallWearsTheChosenSkin) {
-    playfield_test::Shop* shop = nullptr;
-    playfield_test::ShopItem* item = nullptr;
+    BuyBallHandler* shop = nullptr;
+    BuyItem* item = nullptr;
     BuildField(true, [&](Scene& s) {
         SceneObject& o = s.CreateObject("Shop");
-        shop = &o.AddComponent<playfield_test::Shop>();
-        item = &s.CreateObject("Skin").AddComponent<playfield_test::ShopItem>();
+        shop = &o.AddComponent<BuyBallHandler>();
+        item = &s.CreateObject("Skin").AddComponent<BuyItem>();
         item->sprite = &item->object().AddComponent<engine::SpriteRenderer>();
         item->sprite->sprite = engine::Sprite::Circle();
     });

@@ -1,5 +1,5 @@
 // Shared pieces of the playfield tests: a sound manager that writes down what it was asked to
-// play, stand-ins for the shop, hand-made contacts and a few counting helpers.
+// play, hand-made contacts and a few counting helpers.
 #pragma once
 
 #include <string>
@@ -8,8 +8,6 @@
 #include "engine/physics/Contact.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/SoundsManager.h"
-#include "game/shop/BuyBallHandler.h"
-#include "game/shop/BuyItem.h"
 #include "support/SceneFixture.h"
 
 namespace playfield_test {
@@ -23,15 +21,6 @@ struct RecordingSounds : SoundsManager {
     void PlayBallHitSound() override { played.push_back("hit"); }
     void PlayBallDeathSound() override { played.push_back("death"); }
     void PlayConsumableSound() override { played.push_back("consumable"); }
-};
-
-struct ShopItem : BuyItem {
-    ZINTRA_COMPONENT(ShopItem)
-};
-
-struct Shop : BuyBallHandler {
-    ZINTRA_COMPONENT(Shop)
-    void OnCreate() override { instance = this; }
 };
 
 // A contact as the physics would deliver it, touching `other` (tag included) at `points`.

@@ -19,6 +19,7 @@
 #include "game/social/GameRatingHandler.h"
 #include "game/social/ShareManager.h"
 #include "platform/store/FakeStore.h"
+#include "support/FindBelow.h"
 #include "support/SceneFixture.h"
 
 using GameState = ZintraGameManger::GameState;
@@ -54,15 +55,7 @@ struct FakeShare : ShareManager {
     void share() override { calls.push_back("share"); }
 };
 
-SceneObject* FindBelow(SceneObject& root, const std::string& name) {
-    for (engine::Handle h : root.transform().children()) {
-        SceneObject* child = engine::Registry::objects().Get(h);
-        if (!child) continue;
-        if (child->name == name) return child;
-        if (SceneObject* found = FindBelow(*child, name)) return found;
-    }
-    return nullptr;
-}
+using testing_support::FindBelow;
 
 class ScreensTest : public testing_support::SceneFixture {
 protected:
