@@ -22,6 +22,7 @@ enum class Key : uint8_t {
     Digit5,
     Left,
     Right,
+    Enter,
     Count
 };
 

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kKeyNames[] = {"W", "S", "M", "Escape", "F11",  "Space", "1",
-                                     "2", "3", "4", "5",      "Left", "Right"};
+                                     "2", "3", "4", "5",      "Left", "Right", "Enter"};
 static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::Count));
 
 bool Fail(std::string& error, int line, const std::string& why) {

@@ -4,11 +4,13 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/backend/Backend.h"
+#include "engine/loop/InsetPainter.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Overlay.h"
 #include "engine/ui/UI.h"
 
 namespace engine {
@@ -28,10 +30,19 @@ bool FrameLoop::RunFrame() {
     for (bool& k : input.keysDown) k = false;
     input.wheel = 0;
     backend_.PollInput(input);
+    if (input.focusLost && pauseWhenFocusLost) {
+        Input::Publish(input);
+        return PausedFrame(input);
+    }
+    if (Overlays::AnyModal()) return ModalFrame(input);
+    // A strip kept for a banner: the game lies in the smaller area above it.
+    if (int strip = Overlays::ReservedBottom(); strip > 0)
+        input.pointerPosition = InsetPainter::ToGame(input.pointerPosition, input.screenWidth,
+                                                     input.screenHeight, strip);
     Input::Publish(input);
-    if (input.focusLost && pauseWhenFocusLost) return PausedFrame(input);
     Time::Advance(backend_.FrameSeconds());
     backend_.audio().Advance(Time::unscaledDeltaTime);
+    Overlays::Tick(InputState{}, Time::unscaledDeltaTime);
     UI::HandleInput(scene_);
 
     scene_.physics().Step(Time::deltaTime);
@@ -42,8 +53,7 @@ bool FrameLoop::RunFrame() {
     scene_.RunLateUpdates();
 
     if (Painter* painter = backend_.BeginPaint()) {
-        scene_.render().Draw(*painter);
-        UI::Draw(scene_, *painter);
+        DrawGame(*painter);
         if (afterDraw) afterDraw(*painter);
         backend_.EndPaint();
     }
@@ -62,14 +72,47 @@ bool FrameLoop::RunFrame() {
 bool FrameLoop::PausedFrame(const InputState& input) {
     backend_.FrameSeconds();  // so the first frame back does not count the time away
     if (Painter* painter = backend_.BeginPaint()) {
-        scene_.render().Draw(*painter);
-        UI::Draw(scene_, *painter);
+        DrawGame(*painter);
         if (drawPaused) drawPaused(*painter);
         backend_.EndPaint();
     }
     Prefs::EndFrame();
     backend_.Pace(std::min(Time::targetFrameRate, 20));
     return !input.quit;
+}
+
+// An advert or a dialog is up: it has all the input, and the game holds still behind it, as in
+// the background, except that the overlay runs on real time. The game sees no press, so the tap
+// that closes the overlay does not reach a button or the stopper.
+bool FrameLoop::ModalFrame(const InputState& input) {
+    InputState quiet = Input::state();
+    quiet.pointerDown = quiet.pointerUp = false;
+    for (bool& k : quiet.keysDown) k = false;
+    quiet.quit = input.quit;
+    Input::Publish(quiet);
+    float real = static_cast<float>(std::min(backend_.FrameSeconds(), double(Time::maxDeltaTime)));
+    Overlays::Tick(input, real);
+    if (Painter* painter = backend_.BeginPaint()) {
+        DrawGame(*painter);
+        if (afterDraw) afterDraw(*painter);
+        backend_.EndPaint();
+    }
+    Prefs::EndFrame();
+    if (afterFrame) afterFrame();
+    backend_.Pace(Time::targetFrameRate);
+    return !input.quit;
+}
+
+void FrameLoop::DrawGame(Painter& painter) {
+    if (int strip = Overlays::ReservedBottom(); strip > 0) {
+        InsetPainter inset(painter, strip);
+        scene_.render().Draw(inset);
+        UI::Draw(scene_, inset);
+    } else {
+        scene_.render().Draw(painter);
+        UI::Draw(scene_, painter);
+    }
+    Overlays::Draw(painter);
 }
 
 }  // namespace engine

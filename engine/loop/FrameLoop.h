@@ -34,6 +34,8 @@ public:
 
 private:
     bool PausedFrame(const InputState& input);
+    bool ModalFrame(const InputState& input);
+    void DrawGame(Painter& painter);
 
     Backend& backend_;
     Scene& scene_;

@@ -1,5 +1,5 @@
-// Static helpers shared across the game's subsystems. The time texts turn a number of seconds
-// into display text; they keep no state.
+// Static helpers shared across the game's subsystems: the time texts, which turn a number of
+// seconds into display text, and the one-call message box. They keep no state.
 #pragma once
 
 #include <optional>
@@ -20,4 +20,7 @@ public:
     // A compact duration without leading zeros: "m:s" under an hour either way, "h:m:s"
     // beyond. Infinity, NaN and times beyond 32-bit whole seconds give "error", as above.
     static std::string getDurationString(float seconds);
+
+    // A system message box with one "OK" button, shown over the game until answered.
+    static void ShowPopUp(const std::string& title, const std::string& dialogmessage);
 };

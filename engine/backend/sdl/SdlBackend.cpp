@@ -27,6 +27,9 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
             return Key::Escape;
         case SDLK_AC_BACK:
             return Key::Escape;  // a phone's back button
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
         case SDLK_F11:
             return Key::F11;
         case SDLK_SPACE:
