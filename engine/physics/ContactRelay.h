@@ -15,7 +15,7 @@ public:
     void OnContact(const Contact& contact) override {
         if (Component* handler = target.get()) handler->OnContact(contact);
     }
-    void VisitRefs(RefVisitor& visit) override { visit(target); }
+    ZINTRA_REFS(target)
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include <cassert>
+
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -32,9 +34,17 @@ RoutineScheduler* RoutineScheduler::current() {
 }
 
 RoutineHandle RoutineScheduler::Start(Handle owner, Routine routine) {
+    Routine::Handle frame = routine.Release();
+    // Only a routine that has not run yet can start: an empty (moved-from) one or one that has
+    // already finished cannot be resumed. Release builds drop it.
+    assert(frame && !frame.done() && "resuming a finished routine");
+    if (!frame || frame.done()) {
+        if (frame) frame.destroy();
+        return {};
+    }
     uint64_t id = nextId_++;
     Entry& e = entries_[id];
-    e.frame = routine.Release();
+    e.frame = frame;
     e.owner = owner;
     byOwner_[owner].push_back(id);
     Resume(id);
@@ -65,6 +75,7 @@ void RoutineScheduler::StopOwnedBy(Handle owner) {
 void RoutineScheduler::Resume(uint64_t id) {
     {
         Entry& e = entries_.at(id);
+        assert(!e.frame.done() && "resuming a finished routine");
         e.frame.promise().wait = WaitKind::None;
         e.running = true;
         e.frame.resume();

@@ -29,6 +29,7 @@ public:
     virtual ~RefVisitor() = default;
     template <class T>
     void operator()(Ref<T>& ref) {
+        ++visited_;
         if constexpr (std::is_same_v<T, SceneObject>) {
             ref = Ref<T>::FromHandle(MapObject(ref.handle()));
         } else {
@@ -39,11 +40,22 @@ public:
     void operator()(std::vector<Ref<T>>& refs) {
         for (auto& r : refs) (*this)(r);
     }
+    // visit(a, b, c): several fields at once.
+    template <class First, class Second, class... Rest>
+    void operator()(First& first, Second& second, Rest&... rest) {
+        (*this)(first);
+        (*this)(second, rest...);
+    }
+    // Refs re-pointed so far.
+    int visited() const { return visited_; }
 
 protected:
     // Handles outside the copied tree come back unchanged.
     virtual Handle MapObject(Handle h) = 0;
     virtual Handle MapComponent(Handle h) = 0;
+
+private:
+    int visited_ = 0;
 };
 
 class Component {
@@ -89,7 +101,8 @@ public:
     // scene walks only those each frame, not the many sprites and colliders that have none.
     virtual bool overridesUpdate() const { return true; }
     virtual bool overridesLateUpdate() const { return true; }
-    // Lists every Ref field, so that a copy of a template points at its own parts.
+    // Lists every Ref field, so that a copy of a template points at its own parts. Written with
+    // ZINTRA_REFS; debug builds check on each template copy that no Ref field is left out.
     virtual void VisitRefs(RefVisitor&) {}
 
 private:
@@ -116,6 +129,19 @@ private:
     }                                                                                         \
     bool overridesLateUpdate() const override {                                               \
         return !std::is_same_v<decltype(&Type::LateUpdate), void (::engine::Component::*)()>; \
+    }
+
+// The one list of a component's Ref fields (Refs and vectors of Refs), which a copy of a
+// template re-points: ZINTRA_REFS(target, parts). A component whose base class has Refs of its
+// own names that base first: ZINTRA_REFS_AFTER(Item, hitEffect).
+#define ZINTRA_REFS(...)                                   \
+    void VisitRefs(::engine::RefVisitor& visit) override { \
+        visit(__VA_ARGS__);                                \
+    }
+#define ZINTRA_REFS_AFTER(Base, ...)                       \
+    void VisitRefs(::engine::RefVisitor& visit) override { \
+        Base::VisitRefs(visit);                            \
+        visit(__VA_ARGS__);                                \
     }
 
 // Component's templates need the whole SceneObject.

@@ -2,16 +2,31 @@
 // is destroyed, which is how every manager's static `instance` says "not here".
 #pragma once
 
+#include <cassert>
 #include <type_traits>
 
 #include "engine/scene/Handle.h"
 
 namespace engine {
 
+namespace detail {
+// Debug builds count the Refs copied while a template's component is copied, so the copy can
+// check that the component's VisitRefs re-points every one of them.
+inline thread_local int* refCopies = nullptr;
+}  // namespace detail
+
 template <class T>
 class Ref {
 public:
     Ref() = default;
+#ifdef NDEBUG
+    Ref(const Ref&) = default;
+#else
+    Ref(const Ref& other) : handle_(other.handle_) {
+        if (detail::refCopies) ++*detail::refCopies;
+    }
+#endif
+    Ref& operator=(const Ref&) = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : handle_(target ? HandleOf(target) : Handle{}) {}
     Ref(T& target) : handle_(HandleOf(&target)) {}
@@ -32,17 +47,39 @@ public:
             return static_cast<T*>(Registry::components().Get(handle_));
         }
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
-    explicit operator bool() const { return get() != nullptr; }
-    bool operator==(const Ref& o) const { return handle_ == o.handle_; }
-    bool operator==(const T* p) const { return get() == p; }
+    // Reaching through an empty Ref is a programming error: callers test it first (or use
+    // get()). Release builds hand back the null pointer rather than stop.
+    T* operator->() const {
+        T* target = get();
+        assert(target && "dereferencing an empty Ref");
+        return target;
+    }
+    T& operator*() const {
+        T* target = get();
+        assert(target && "dereferencing an empty Ref");
+        return *target;
+    }
+    explicit operator bool() const {
+        return get() != nullptr;
+    }
+    bool operator==(const Ref& o) const {
+        return handle_ == o.handle_;
+    }
+    bool operator==(const T* p) const {
+        return get() == p;
+    }
 
-    Handle handle() const { return handle_; }
-    void Reset() { handle_ = {}; }
+    Handle handle() const {
+        return handle_;
+    }
+    void Reset() {
+        handle_ = {};
+    }
 
 private:
-    static Handle HandleOf(T* target) { return target->handle(); }
+    static Handle HandleOf(T* target) {
+        return target->handle();
+    }
     Handle handle_;
 };
 

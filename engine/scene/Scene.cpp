@@ -1,7 +1,10 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstdio>
 #include <exception>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
@@ -48,15 +51,50 @@ public:
     std::unordered_map<Handle, Handle, HandleHash> objects;
     std::unordered_map<Handle, Handle, HandleHash> components;
 
+    std::unique_ptr<Component> Clone(const Component& original) {
+#ifdef NDEBUG
+        return original.Clone();
+#else
+        int copied = 0;
+        detail::refCopies = &copied;
+        std::unique_ptr<Component> clone = original.Clone();
+        detail::refCopies = nullptr;
+        refsCopied_[clone.get()] = copied;
+        return clone;
+#endif
+    }
+
+    // Re-points the copy's references. A Ref the copy carries that its VisitRefs does not list
+    // would still point into the template: debug builds stop there.
+    void Remap(Component& copy) {
+        [[maybe_unused]] int before = visited();
+        copy.VisitRefs(*this);
+#ifndef NDEBUG
+        int copied = refsCopied_[&copy], listed = visited() - before;
+        if (copied != listed) {
+            std::fprintf(stderr, "%s holds %d Refs, but its VisitRefs lists %d\n",
+                         typeid(copy).name(), copied, listed);
+            assert(!"a Ref field is missing from ZINTRA_REFS");
+        }
+#endif
+    }
+
 protected:
-    Handle MapObject(Handle h) override { return Lookup(objects, h); }
-    Handle MapComponent(Handle h) override { return Lookup(components, h); }
+    Handle MapObject(Handle h) override {
+        return Lookup(objects, h);
+    }
+    Handle MapComponent(Handle h) override {
+        return Lookup(components, h);
+    }
 
 private:
     static Handle Lookup(const std::unordered_map<Handle, Handle, HandleHash>& map, Handle h) {
         auto it = map.find(h);
         return it == map.end() ? h : it->second;
     }
+#ifndef NDEBUG
+    std::unordered_map<const Component*, int> refsCopied_;
+#endif
 };
 
 Scene::Scene(Builder builder)
@@ -127,7 +165,7 @@ SceneObject& Scene::CopyTree(const SceneObject& original, Transform* parent, Cop
     }
     map.objects[original.handle()] = copy.handle();
     for (auto& c : original.components_) {
-        std::unique_ptr<Component> clone = c->Clone();
+        std::unique_ptr<Component> clone = map.Clone(*c);
         Component& cc = *clone;
         copy.Attach(std::move(clone));
         map.components[c->handle()] = cc.handle();
@@ -144,7 +182,7 @@ SceneObject& Scene::Instantiate(const SceneObject& original) {
     copy.transform_.localPosition = original.transform_.position();
     copy.transform_.localRotation = original.transform_.rotation();
     copy.transform_.localScale = original.transform_.lossyScale();
-    for (auto& [from, to] : map.components) Registry::components().Get(to)->VisitRefs(map);
+    for (auto& [from, to] : map.components) map.Remap(*Registry::components().Get(to));
     copy.RefreshActiveInHierarchy();
     if (!building_) BringToLife(copy);
     return copy;

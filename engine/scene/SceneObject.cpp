@@ -1,5 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
+#include <cassert>
+
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -19,11 +21,14 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
+    // A component added to an object on its way out would come to life only to die with it at
+    // the end of the frame. Release builds keep it, unborn, and let it go with the object.
+    assert(!destroying_ && "adding a component to an object being destroyed");
     Component& c = *component;
     c.owner_ = this;
     c.handle_ = Registry::components().Add(&c);
     components_.push_back(std::move(component));
-    if (live_ && handle_) {
+    if (live_ && handle_ && !destroying_) {
         scene_->CreateComponent(c);
         c.RefreshActive();
     }

@@ -36,7 +36,7 @@ public:
 
     void OnCreate() override;
     void OnDisable() override;
-    void VisitRefs(RefVisitor& visit) override { visit(targetGraphic); }
+    ZINTRA_REFS(targetGraphic)
 
 private:
     friend class UI;

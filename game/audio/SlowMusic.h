@@ -19,5 +19,5 @@ public:
     Routine fadeMusic(bool inout);
 
     void OnCreate() override;
-    void VisitRefs(engine::RefVisitor& visit) override { visit(bgMusicAudiosource); }
+    ZINTRA_REFS(bgMusicAudiosource)
 };

@@ -36,7 +36,7 @@ public:
 
     void OnCreate() override { instance = this; }
     void Update() override;
-    void VisitRefs(engine::RefVisitor& visit) override { visit(baseSource); }
+    ZINTRA_REFS(baseSource)
 
 private:
     // An index past the end of the table plays nothing.

@@ -24,8 +24,5 @@ public:
     void OnFirstFrame() override;
     void Update() override;
     void OnContact(const engine::Contact& contact) override;
-    void VisitRefs(engine::RefVisitor& visit) override {
-        visit(followTransform);
-        visit(stickHitParticle);
-    }
+    ZINTRA_REFS(followTransform, stickHitParticle)
 };

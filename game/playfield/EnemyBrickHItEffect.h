@@ -13,8 +13,5 @@ public:
 
     void SetColor(Colour col);
 
-    void VisitRefs(engine::RefVisitor& visit) override {
-        visit(particle);
-        visit(main);
-    }
+    ZINTRA_REFS(particle, main)
 };

@@ -63,11 +63,3 @@ void EnemyBricks::OnDestroy() {
     auto& bricks = rows->BricksList;
     bricks.erase(std::remove(bricks.begin(), bricks.end(), Ref<EnemyBricks>(this)), bricks.end());
 }
-
-void EnemyBricks::VisitRefs(engine::RefVisitor& visit) {
-    Item::VisitRefs(visit);
-    visit(spriteRend);
-    visit(textMesh);
-    visit(hitAnimation);
-    visit(bricksHitParticle);
-}

@@ -38,7 +38,7 @@ public:
     void LateUpdate() override;
     void OnContact(const engine::Contact& contact) override;
     void OnDestroy() override;
-    void VisitRefs(engine::RefVisitor& visit) override;
+    ZINTRA_REFS_AFTER(Item, spriteRend, textMesh, hitAnimation, bricksHitParticle)
 
 private:
     void SpawnHitBurst(Vector at);

@@ -64,10 +64,3 @@ Ref<SceneObject> EnemyManager::getRandomObj() {
     if (objectToSpawn.empty()) return {};
     return objectToSpawn[engine::Random::Range(0, static_cast<int>(objectToSpawn.size()))];
 }
-
-void EnemyManager::VisitRefs(engine::RefVisitor& visit) {
-    visit(startSpawnerPosition);
-    visit(objectToSpawn);
-    visit(rowList);
-    visit(BricksList);
-}

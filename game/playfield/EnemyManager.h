@@ -32,5 +32,5 @@ public:
     void OnCreate() override { instance = this; }
     void OnFirstFrame() override;
     void Update() override;
-    void VisitRefs(engine::RefVisitor& visit) override;
+    ZINTRA_REFS(startSpawnerPosition, objectToSpawn, rowList, BricksList)
 };

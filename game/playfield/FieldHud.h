@@ -10,5 +10,5 @@ public:
     Ref<engine::WorldText> balls;
 
     void LateUpdate() override;
-    void VisitRefs(engine::RefVisitor& visit) override { visit(balls); }
+    ZINTRA_REFS(balls)
 };

@@ -16,8 +16,3 @@ void FireBall::OnContact(const engine::Contact& contact) {
         engine::Destroy(copy, 3);
     }
 }
-
-void FireBall::VisitRefs(engine::RefVisitor& visit) {
-    HeroBall::VisitRefs(visit);
-    visit(destructionParticle);
-}

@@ -12,5 +12,5 @@ public:
 
     void OnFirstFrame() override;
     void OnContact(const engine::Contact& contact) override;
-    void VisitRefs(engine::RefVisitor& visit) override;
+    ZINTRA_REFS_AFTER(HeroBall, destructionParticle)
 };

@@ -63,10 +63,3 @@ void HeroBall::WearChosenSkin() {
 void HeroBall::KeepSpeed() {
     if (auto* body = rigid.get()) body->velocity(body->velocity().Normalized() * ballSpeed);
 }
-
-void HeroBall::VisitRefs(engine::RefVisitor& visit) {
-    visit(rigid);
-    visit(normalTrail);
-    visit(heavyTrail);
-    visit(graphics);
-}

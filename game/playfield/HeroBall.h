@@ -32,7 +32,7 @@ public:
     void OnFirstFrame() override;
     void Update() override;
     void OnContact(const engine::Contact& contact) override;
-    void VisitRefs(engine::RefVisitor& visit) override;
+    ZINTRA_REFS(rigid, normalTrail, heavyTrail, graphics)
 
 private:
     void WearChosenSkin();

@@ -33,10 +33,3 @@ void HeroBallHandler::DestroyBall(HeroBall& lost) {
     }
     engine::Destroy(lost.object());
 }
-
-void HeroBallHandler::VisitRefs(engine::RefVisitor& visit) {
-    visit(spawnPoint);
-    visit(ball);
-    visit(ballList);
-    visit(destructionParticle);
-}

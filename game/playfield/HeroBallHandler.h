@@ -23,5 +23,5 @@ public:
 
     void OnCreate() override;
     void Update() override;
-    void VisitRefs(engine::RefVisitor& visit) override;
+    ZINTRA_REFS(spawnPoint, ball, ballList, destructionParticle)
 };

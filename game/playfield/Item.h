@@ -18,5 +18,5 @@ public:
     virtual void Destruction();
 
     void OnContact(const engine::Contact& contact) override;
-    void VisitRefs(engine::RefVisitor& visit) override { visit(destructionEffect); }
+    ZINTRA_REFS(destructionEffect)
 };

@@ -23,7 +23,7 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void Update() override;
-    void VisitRefs(engine::RefVisitor& visit) override { visit(slowMoCanvas); }
+    ZINTRA_REFS(slowMoCanvas)
 
 private:
     void NormalSpeed();

@@ -29,10 +29,7 @@ public:
 
     void OnCreate() override { instance = this; }
     void Update() override;
-    void VisitRefs(engine::RefVisitor& visit) override {
-        visit(controller);
-        visit(stopper);
-    }
+    ZINTRA_REFS(controller, stopper)
 
 private:
     bool dragging_ = false;

@@ -10,5 +10,5 @@ public:
     Ref<SceneObject> blockerObject;
 
     void Update() override;
-    void VisitRefs(engine::RefVisitor& v) override { v(blockerObject); }
+    ZINTRA_REFS(blockerObject)
 };

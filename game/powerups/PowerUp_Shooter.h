@@ -11,7 +11,7 @@ public:
     Ref<SceneObject> tripleBalls;
 
     void OnFirstFrame() override;
-    void VisitRefs(engine::RefVisitor& v) override { v(tripleBalls); }
+    ZINTRA_REFS(tripleBalls)
 
 private:
     // Runs for as long as the component lives, idling while the timer does.

@@ -35,11 +35,7 @@ public:
     void OnCreate() override { instance = this; }
     void Update() override;
     void LateUpdate() override;
-    void VisitRefs(engine::RefVisitor& v) override {
-        v(doublePrice_txt);
-        v(shooterPrice_txt);
-        v(blockerPrice_txt);
-    }
+    ZINTRA_REFS(doublePrice_txt, shooterPrice_txt, blockerPrice_txt)
 
 private:
     void ActivateAddBall();

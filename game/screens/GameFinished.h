@@ -27,11 +27,5 @@ public:
     void Deactivate();
 
     void Update() override;
-    void VisitRefs(engine::RefVisitor& visit) override {
-        visit(scoreText);
-        visit(highScoreText);
-        visit(diamondText);
-        visit(coinText);
-        visit(GetCoinButton);
-    }
+    ZINTRA_REFS(scoreText, highScoreText, diamondText, coinText, GetCoinButton)
 };

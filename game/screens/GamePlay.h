@@ -16,9 +16,5 @@ public:
 
     void OnCreate() override { instance = this; }
     void LateUpdate() override;
-    void VisitRefs(engine::RefVisitor& visit) override {
-        visit(scoreText);
-        visit(specialPointsText);
-        visit(highscoreText);
-    }
+    ZINTRA_REFS(scoreText, specialPointsText, highscoreText)
 };

@@ -29,10 +29,7 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void Update() override;
-    void VisitRefs(engine::RefVisitor& visit) override {
-        visit(highscoreText);
-        visit(gamesPlayedText);
-    }
+    ZINTRA_REFS(highscoreText, gamesPlayedText)
 
 private:
     void StartGameAndLeave();

@@ -35,10 +35,3 @@ void MenuHandler::ShowGameSelectUI() {
         manager->gameState = ZintraGameManger::GameState::menu;
     Show(gameSelect, true);
 }
-
-void MenuHandler::VisitRefs(engine::RefVisitor& visit) {
-    visit(buyBallMenu);
-    visit(gameFinished);
-    visit(gameSelect);
-    visit(gamePlay);
-}

@@ -27,5 +27,5 @@ public:
     void ShowGameSelectUI();
 
     void OnCreate() override { instance = this; }
-    void VisitRefs(engine::RefVisitor& visit) override;
+    ZINTRA_REFS(buyBallMenu, gameFinished, gameSelect, gamePlay)
 };

@@ -28,7 +28,7 @@ public:
 
     void OnCreate() override { instance = this; }
     void OnFirstFrame() override;
-    void VisitRefs(engine::RefVisitor& visit) override { visit(warningLine); }
+    ZINTRA_REFS(warningLine)
 
 private:
     bool AnyBrickBelowWarningLine() const;

@@ -25,7 +25,7 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
-    void VisitRefs(engine::RefVisitor& visit) override { visit(guiElements); }
+    ZINTRA_REFS(guiElements)
 
 private:
     Routine ExitRoutine();

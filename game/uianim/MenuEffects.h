@@ -29,7 +29,7 @@ public:
 
     void Update() override;
     void OnDisable() override { isExecuting(false); }
-    void VisitRefs(engine::RefVisitor& visit) override { visit(rect_); }
+    ZINTRA_REFS(rect_)
 
 private:
     Ref<engine::UIRect> rect_;

@@ -24,9 +24,5 @@ public:
 
     void OnCreate() override;
     void OnDisable() override;
-    void VisitRefs(engine::RefVisitor& visit) override {
-        visit(spawnEffects);
-        visit(disappearEffects);
-        visit(canvasRenderer);
-    }
+    ZINTRA_REFS(spawnEffects, disappearEffects, canvasRenderer)
 };
