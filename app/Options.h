@@ -1,4 +1,5 @@
-// The command line of the game.
+// The command line of the game. Every number is read strictly within its range, and an option
+// that means nothing in the chosen mode is refused rather than ignored.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,13 @@
 
 struct Options {
     enum class Mode { Window, Demo, Headless };
+    // The ranges the command line accepts (the README's command-line section lists them).
+    static constexpr uint64_t kMaxFrames = 1'000'000'000;  // about 190 days at 60 frames a second
+    static constexpr double kMaxSeconds = 1'000'000;       // --seconds and --screenshot-every
+    static constexpr double kMinSeconds = 0.01;
+    // The demo's doubling stops once it has this many; a last doubling can reach twice it.
+    static constexpr int kMaxBalls = 2000;
+
     Mode mode = Mode::Window;
     bool modeGiven = false;
     std::optional<uint64_t> seed;

@@ -1,9 +1,13 @@
 #include "app/Runs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <system_error>
 #include <vector>
+
+#include "app/ScreenshotTimer.h"
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -11,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScriptFile.h"
+#include "engine/input/InputScriptSave.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
 #include "game/demo/Autopilot.h"
@@ -25,34 +30,6 @@ namespace {
 constexpr double kDefaultDemoSeconds = 30;
 constexpr double kNoDisplayScreenshotEvery = 6;
 constexpr const char* kNoDisplayScreenshotDir = "zintra-demo";
-
-// Saves a PNG every `every` seconds of game time, named by its number and moment.
-class ScreenshotTimer {
-public:
-    ScreenshotTimer(engine::Backend& backend, double every, std::string folder)
-        : backend_(backend), every_(every), folder_(std::move(folder)) {
-        if (active()) std::filesystem::create_directories(folder_);
-    }
-    bool active() const { return every_ > 0 && !folder_.empty(); }
-    // Time has already moved on to this frame's when the frame is painted.
-    bool due() const { return active() && Time::time + 1e-9 >= next_; }
-    void AfterDraw() {
-        if (!due()) return;
-        next_ += every_;
-        char name[64];
-        std::snprintf(name, sizeof name, "/shot-%03d-t%07.1f.png", ++count_, Time::time);
-        if (backend_.SaveScreenshot(folder_ + name)) ++saved_;
-    }
-    int saved() const { return saved_; }
-
-private:
-    engine::Backend& backend_;
-    double every_;
-    std::string folder_;
-    double next_ = 0;
-    int count_ = 0;
-    int saved_ = 0;
-};
 
 void WireScreenshots(GameRunner& run, ScreenshotTimer& shots) {
     if (shots.active()) run.loop().afterDraw = [&shots](engine::Painter&) { shots.AfterDraw(); };
@@ -90,9 +67,9 @@ void DrawPaused(engine::Painter& painter) {
                      engine::Colour{0.75f, 0.78f, 0.9f, 1}, engine::TextAlign::Center, false);
 }
 
-bool StartDrawing(engine::HeadlessBackend& backend) {
+bool StartDrawing(engine::HeadlessBackend& backend, int width = 540, int height = 960) {
     std::string error;
-    if (backend.EnableDrawing(error)) return true;
+    if (backend.EnableDrawing(error, width, height)) return true;
     std::fprintf(stderr, "zintra: screenshots are off: %s\n", error.c_str());
     return false;
 }
@@ -120,9 +97,11 @@ int RunDemo(const Options& options) {
     if (auto playing = run.gameInProgress()) PrintGame(*playing, "still playing with balls");
     std::printf("demo: %zu games finished in %.1f s of game time, %llu frames\n",
                 run.games().size(), Time::time, static_cast<unsigned long long>(Time::frameCount));
-    if (shots.active())
+    if (shots.active()) {
+        std::error_code ignored;
         std::printf("demo: %d screenshots in %s\n", shots.saved(),
-                    std::filesystem::absolute(options.screenshotDir).c_str());
+                    std::filesystem::absolute(shots.folder(), ignored).c_str());
+    }
     bool dumped = DumpIfAsked(options);
     Prefs::Close();
     return dumped ? 0 : 1;
@@ -130,29 +109,39 @@ int RunDemo(const Options& options) {
 
 int RunHeadless(const Options& options) {
     engine::HeadlessBackend headless;
-    std::optional<engine::ScriptFile> header;
+    engine::ScriptFile header;
     if (!options.inputFile.empty()) {
         std::string error;
-        header = engine::LoadInputScript(options.inputFile, headless.script(), 540, 960, error);
-        if (!header) {
+        auto loaded =
+            engine::LoadInputScript(options.inputFile, headless.script(), 540, 960, error);
+        if (!loaded) {
             std::fprintf(stderr, "zintra: %s: %s\n", options.inputFile.c_str(), error.c_str());
             return 2;
         }
+        header = *loaded;
     }
-    // A replay starts from an empty save, so the same script always plays the same game.
-    Prefs::Close();
-    uint64_t seed = options.seed.value_or(header && header->hasSeed ? header->seed : 1);
+    // A replay starts from the save its script gives (a recording's), else from an empty one,
+    // so the same script always plays the same game.
+    engine::StartFromSave(header.save);
+    uint64_t seed = options.seed.value_or(header.hasSeed ? header.seed : 1);
     ScreenshotTimer shots(headless, options.screenshotEvery, options.screenshotDir);
-    if (shots.active() && StartDrawing(headless))
+    // A recording plays on its window's screen; pictures are taken at that size.
+    bool recorded = header.version >= 2;
+    if (shots.active() && StartDrawing(headless, recorded ? header.screenWidth : 540,
+                                       recorded ? header.screenHeight : 960))
         headless.paintWhen = [&shots] { return shots.due(); };
     GameRunner run(headless, seed);
     WireScreenshots(run, shots);
-    uint64_t frames = options.frames > 0 ? options.frames : 60 * 60;
-    while (Time::frameCount < frames && run.Frame()) {
+    // Frames are counted as the script counts them, paused ones too. Without --frames the run
+    // lasts a minute or to the script's last event, whichever is later, or to its quit.
+    uint64_t frames = options.frames > 0
+                          ? options.frames
+                          : std::max<uint64_t>(60 * 60, headless.script().lastFrame() + 1);
+    while (headless.framesPolled() < frames && run.Frame()) {
     }
     std::printf("headless: seed %llu, %llu frames, %.1f s of game time\n",
                 static_cast<unsigned long long>(seed),
-                static_cast<unsigned long long>(Time::frameCount), Time::time);
+                static_cast<unsigned long long>(headless.framesPolled()), Time::time);
     return DumpIfAsked(options) ? 0 : 1;
 }
 
@@ -165,6 +154,7 @@ int RunWindow(const Options& options) {
             return 1;
         }
         std::printf("zintra: no display (%s); playing the headless demo instead\n", error.c_str());
+        std::fflush(stdout);  // before anything the demo may print to stderr
         Options demo = options;
         demo.seconds = kDefaultDemoSeconds;
         if (demo.screenshotDir.empty()) {
@@ -179,7 +169,8 @@ int RunWindow(const Options& options) {
     std::unique_ptr<engine::InputRecorder> recorder;
     engine::Backend* backend = window.get();
     if (!options.recordFile.empty()) {
-        recorder = std::make_unique<engine::InputRecorder>(*window, options.recordFile, seed);
+        recorder = std::make_unique<engine::InputRecorder>(*window, options.recordFile, seed,
+                                                           engine::SaveForRecording());
         if (!recorder->recording())
             std::fprintf(stderr, "zintra: cannot write %s\n", options.recordFile.c_str());
         backend = recorder.get();

@@ -29,9 +29,14 @@ bool HeadlessBackend::EnableDrawing(std::string& error, int width, int height,
 }
 
 void HeadlessBackend::PollInput(InputState& state) {
-    script_.Apply(frame_++, state);
     state.screenWidth = width_;
     state.screenHeight = height_;
+    // A recorded game's script carries the window's screen, which then wins.
+    script_.Apply(frame_++, state);
+}
+
+double HeadlessBackend::FrameSeconds() {
+    return script_.frameTime().value_or(frameSeconds_);
 }
 
 Painter* HeadlessBackend::BeginPaint() {

@@ -1,6 +1,7 @@
-// The backend without a window, for tests, benchmarks and the demo: a fixed frame time,
-// scripted input, a silent sound device with exact timing and, when asked, drawing into an
-// offscreen surface with the same painter as the window, so frames can be read and saved.
+// The backend without a window, for tests, benchmarks and the demo: a fixed frame time
+// (or each frame's own, when the script was recorded in a window), scripted input, a silent sound
+// device with exact timing and, when asked, drawing into an offscreen surface with the same painter
+// as the window, so frames can be read and saved.
 #pragma once
 
 #include <functional>
@@ -40,7 +41,7 @@ public:
     uint64_t framesPolled() const { return frame_; }
 
     void PollInput(InputState& state) override;
-    double FrameSeconds() override { return frameSeconds_; }
+    double FrameSeconds() override;
     Painter* BeginPaint() override;
     void EndPaint() override;
     void Pace(int) override {}

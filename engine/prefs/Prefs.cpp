@@ -1,5 +1,6 @@
 #include "engine/prefs/Prefs.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -98,6 +99,14 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
 
 bool Prefs::HasKey(const std::string& key) {
     return TheStore().values.count(key) > 0;
+}
+
+std::vector<std::pair<std::string, PrefValue>> Prefs::Entries() {
+    const PrefMap& values = TheStore().values;
+    std::vector<std::pair<std::string, PrefValue>> entries(values.begin(), values.end());
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return entries;
 }
 
 void Prefs::EndFrame() {

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/prefs/PrefsValue.h"
 
 namespace engine {
 
@@ -27,6 +31,8 @@ public:
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static void SetString(const std::string& key, const std::string& value);
     static bool HasKey(const std::string& key);
+    // Every value held now, sorted by key: a recorded game starts with the save it began from.
+    static std::vector<std::pair<std::string, PrefValue>> Entries();
 
     // End of frame: hands this frame's writes to the writer thread as one transaction.
     static void EndFrame();

@@ -1,5 +1,4 @@
-// Input scripts: the text format, and the promise that a seed and a script replay the same
-// game frame by frame.
+// The promise that a seed and a script replay the same game frame by frame.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,51 +16,6 @@ namespace {
 
 using engine::InputState;
 using engine::Key;
-
-TEST(InputScriptFileTest, EventsLandOnTheirFramesScaledToTheScreen) {
-    engine::InputScript script;
-    std::string error;
-    auto header = engine::ParseInputScript(
-        "# a tap and a key\nseed 7\nscreen 270 480\n2 down 100 50  # half size\n3 move 110 50\n"
-        "4 up 110 50\n4 key 3\n",
-        script, 540, 960, error);
-    ASSERT_TRUE(header) << error;
-    EXPECT_TRUE(header->hasSeed);
-    EXPECT_EQ(header->seed, 7u);
-
-    InputState state;
-    script.Apply(1, state);
-    EXPECT_FALSE(state.pointerHeld);
-    script.Apply(2, state);
-    EXPECT_TRUE(state.pointerDown);
-    EXPECT_FLOAT_EQ(state.pointerPosition.x, 200);
-    EXPECT_FLOAT_EQ(state.pointerPosition.y, 100);
-    script.Apply(3, state);
-    EXPECT_TRUE(state.pointerHeld);
-    EXPECT_FALSE(state.pointerDown);
-    EXPECT_FLOAT_EQ(state.pointerPosition.x, 220);
-    script.Apply(4, state);
-    EXPECT_TRUE(state.pointerUp);
-    EXPECT_TRUE(state.keysDown[static_cast<int>(Key::Digit3)]);
-}
-
-TEST(InputScriptFileTest, BadLinesAreNamed) {
-    struct Case {
-        const char* text;
-        const char* error;
-    };
-    for (Case c : {Case{"x down 1 2\n", "line 1: expected a frame number, found 'x'"},
-                   Case{"\n5 key Q\n", "line 2: unknown key 'Q'"},
-                   Case{"5 down 1\n", "line 1: down needs x and y"},
-                   Case{"5 jump\n", "line 1: unknown event 'jump'"},
-                   Case{"seed\n", "line 1: seed needs a number"},
-                   Case{"screen 0 10\n", "line 1: screen needs a width and a height"}}) {
-        engine::InputScript script;
-        std::string error;
-        EXPECT_FALSE(engine::ParseInputScript(c.text, script, 540, 960, error)) << c.text;
-        EXPECT_EQ(error, c.error);
-    }
-}
 
 // Plays the whole game scene from a script on a fresh in-memory save and returns the final
 // state, without the log (whose lines carry the run's own wording, not the game's).
