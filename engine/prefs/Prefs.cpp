@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -15,7 +17,10 @@ struct Store {
     PrefMap values;                       // every value, current as of the last Set
     PrefMap frame;                        // this frame's writes, not yet handed to the writer
     std::unique_ptr<PrefsWriter> writer;  // null while in memory only
+    std::unique_ptr<SaveLock> lock;       // held while this process owns the folder's store
     std::string path;
+    std::string notSaving;                    // why an opened store has no file to write
+    std::unordered_set<std::string> misread;  // keys already logged as read as the other kind
 
     // Touching the log first makes it outlive this store, whose destructor may still log.
     Store() { Log::History(); }
@@ -25,9 +30,12 @@ struct Store {
     void Shut() {
         if (writer) writer->Submit(frame);
         writer.reset();  // commits everything submitted, then joins
+        lock.reset();    // only once the last commit is in
         frame.clear();
         values.clear();
         path.clear();
+        notSaving.clear();
+        misread.clear();
     }
 };
 
@@ -50,11 +58,20 @@ void Set(const std::string& key, PrefValue value) {
     }
 }
 
+// A stored value of the other kind reads as missing. That is said once per key, so the
+// game's next write over it is no silent loss.
 template <typename T>
 const T* Find(const std::string& key) {
-    const PrefMap& values = TheStore().values;
-    auto it = values.find(key);
-    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+    Store& s = TheStore();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return nullptr;
+    const T* value = std::get_if<T>(&it->second);
+    if (!value && s.misread.insert(key).second)
+        Log::Write("Prefs: '" + key + "' holds " +
+                   (std::holds_alternative<int32_t>(it->second) ? "a number" : "text") +
+                   " where the game reads " + (std::is_same_v<T, int32_t> ? "a number" : "text") +
+                   "; the game's default is used, and its next write replaces the value");
+    return value;
 }
 
 std::string WithSlash(std::string folder) {
@@ -69,6 +86,8 @@ void Prefs::Open(const std::string& folder) {
     Store& s = TheStore();
     OpenedPrefsFile opened = OpenPrefsFile(WithSlash(folder));
     s.values = std::move(opened.values);
+    s.lock = std::move(opened.lock);
+    s.notSaving = std::move(opened.notSaving);
     if (opened.db) {
         s.path = std::move(opened.path);
         s.writer = std::make_unique<PrefsWriter>(std::move(opened.db), s.path);
@@ -122,6 +141,12 @@ void Prefs::Flush() {
 bool Prefs::IsPersistent() {
     const Store& s = TheStore();
     return s.writer && !s.writer->Failed();
+}
+
+std::string Prefs::NotSavingReason() {
+    const Store& s = TheStore();
+    if (!s.notSaving.empty()) return s.notSaving;
+    return s.writer ? s.writer->FailureReason() : std::string();
 }
 
 std::string Prefs::FilePath() {

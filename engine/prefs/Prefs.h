@@ -18,10 +18,12 @@ public:
     // $XDG_DATA_HOME/Zintra/ZintraBricks/ (default ~/.local/share/...). Always ends in '/'.
     static std::string DefaultDataFolder();
 
-    // Opens (or creates) the store in the folder, loading every value into memory. A corrupt
-    // or unreadable file is moved aside with one log line and the store starts empty; a folder
-    // that cannot be written leaves the store working in memory (logged once). Reopening closes
-    // the previous store first. Without Open the store lives in memory only.
+    // Opens (or creates) the store in the folder, loading every value into memory. Only one
+    // process at a time owns a folder's store: a second one reads the values and saves nothing.
+    // A corrupt, foreign or unreadable file is moved aside with one log line and the store
+    // starts empty; a folder that cannot be written leaves the store working in memory (logged
+    // once). Reopening closes the previous store first. Without Open the store lives in memory
+    // only.
     static void Open(const std::string& folder);
     // Commits what is pending, stops the writer and returns to an empty in-memory store.
     static void Close();
@@ -43,6 +45,10 @@ public:
     static bool IsPersistent();
     // Path of the open store file, empty when in memory.
     static std::string FilePath();
+    // Why the player's progress is not reaching the file, in a few words for the screen
+    // ("another game has this save open", a failed commit's error); empty while it is, and
+    // for a store that was never opened. Any thread.
+    static std::string NotSavingReason();
 };
 
 }  // namespace engine

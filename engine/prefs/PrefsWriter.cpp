@@ -39,12 +39,18 @@ int WriteOne(sqlite3_stmt* upsert, const std::string& key, const PrefValue& valu
     return rc;
 }
 
-int WriteBatch(const WriteStatements& s, const PrefMap& batch) {
+// On failure `error` holds the message of the statement that failed: read later, after the
+// ROLLBACK, SQLite would report the rollback's own outcome instead.
+int WriteBatch(sqlite3* db, const WriteStatements& s, const PrefMap& batch, std::string& error) {
     int rc = prefs_sqlite::StepOnce(s.begin.get());
     for (auto it = batch.begin(); rc == SQLITE_OK && it != batch.end(); ++it)
         rc = WriteOne(s.upsert.get(), it->first, it->second);
     if (rc == SQLITE_OK) rc = prefs_sqlite::StepOnce(s.commit.get());
-    if (rc != SQLITE_OK) prefs_sqlite::StepOnce(s.rollback.get());
+    if (rc != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        // Some failures (a full disk) have rolled the transaction back already.
+        if (!sqlite3_get_autocommit(db)) prefs_sqlite::StepOnce(s.rollback.get());
+    }
     return rc;
 }
 
@@ -104,8 +110,8 @@ void PrefsWriter::Run() {
             taken = submitted_;
         }
         if (!Failed()) {
-            int rc = WriteBatch(statements, batch);
-            if (rc != SQLITE_OK) MarkFailed(sqlite3_errmsg(db_.get()));
+            std::string error;
+            if (WriteBatch(db_.get(), statements, batch, error) != SQLITE_OK) MarkFailed(error);
         }
         batch.clear();
         {
@@ -119,7 +125,16 @@ void PrefsWriter::Run() {
     db_.reset();
 }
 
+std::string PrefsWriter::FailureReason() const {
+    std::lock_guard lock(mutex_);
+    return failure_;
+}
+
 void PrefsWriter::MarkFailed(const std::string& why) {
+    {
+        std::lock_guard lock(mutex_);
+        failure_ = why;
+    }
     failed_.store(true, std::memory_order_relaxed);
     Log::Write("Prefs: cannot write " + path_ + " (" + why +
                "); preferences are kept in memory only from now on");

@@ -30,6 +30,8 @@ public:
     void WaitCommitted();
     // True once a commit failed; the writer then drops writes instead of retrying.
     bool Failed() const { return failed_.load(std::memory_order_relaxed); }
+    // The error of the statement that failed; empty while commits succeed. Any thread.
+    std::string FailureReason() const;
 
 private:
     void Run();
@@ -37,13 +39,14 @@ private:
 
     prefs_sqlite::Db db_;
     const std::string path_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable work_;
     std::condition_variable done_;
     PrefMap pending_;         // guarded by mutex_
     uint64_t submitted_ = 0;  // guarded by mutex_
     uint64_t committed_ = 0;  // guarded by mutex_
     bool stopping_ = false;   // guarded by mutex_
+    std::string failure_;     // guarded by mutex_
     std::atomic<bool> failed_{false};
     std::thread thread_;  // last: starts once every member above exists
 };

@@ -5,7 +5,6 @@
 #include <random>
 #include <string>
 
-#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/prefs/PrefsTestSupport.h"
 
@@ -46,17 +45,7 @@ struct DamageCase {
     friend void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class PrefsCorruptTest : public PrefsTest, public ::testing::WithParamInterface<DamageCase> {
-protected:
-    void SetUp() override {
-        PrefsTest::SetUp();
-        Clock::SetSource([] { return int64_t{1700000000}; });
-    }
-    void TearDown() override {
-        Clock::SetSource({});
-        PrefsTest::TearDown();
-    }
-};
+class PrefsCorruptTest : public PrefsAsideTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(PrefsCorruptTest, FileIsMovedAsideOnceAndTheStoreStartsFresh) {
     GetParam().damage(folder_.path());
@@ -69,7 +58,7 @@ TEST_P(PrefsCorruptTest, FileIsMovedAsideOnceAndTheStoreStartsFresh) {
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_TRUE(log.Contains("corrupt")) << log.lines()[0];
     }
-    const std::string aside = folder_.db() + ".corrupt-1700000000";
+    const std::string aside = this->aside();
     // Compared as booleans: a failure would otherwise print kilobytes of binary.
     EXPECT_TRUE(ReadFile(aside) == damaged) << "the damaged file was not kept aside";
     EXPECT_TRUE(ReadFile(aside + "-wal") == wal)

@@ -10,7 +10,9 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/base/Clock.h"
 #include "engine/prefs/Prefs.h"
 
 namespace engine::prefs_test {
@@ -42,6 +44,20 @@ protected:
     void SetUp() override { Prefs::Close(); }
     void TearDown() override { Prefs::Close(); }
     TempFolder folder_;
+};
+
+// For tests of files set aside: the clock stands still, so the name they go to is known.
+class PrefsAsideTest : public PrefsTest {
+protected:
+    void SetUp() override {
+        PrefsTest::SetUp();
+        Clock::SetSource([] { return int64_t{1700000000}; });
+    }
+    void TearDown() override {
+        Clock::SetSource({});
+        PrefsTest::TearDown();
+    }
+    std::string aside() const { return folder_.db() + ".corrupt-1700000000"; }
 };
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {
@@ -85,6 +101,10 @@ public:
         sqlite3_finalize(s);
         return result;
     }
+    // Runs statements that return no rows we need, one after another.
+    void Run(const std::vector<const char*>& statements) {
+        for (const char* sql : statements) Text(sql);
+    }
     std::optional<std::string> Value(const std::string& key) {
         return Text("SELECT value FROM prefs WHERE key = ?1", key);
     }
@@ -93,5 +113,11 @@ public:
 private:
     sqlite3* db_ = nullptr;
 };
+
+// A database file made by hand, as another program or an earlier version of the game left it.
+inline void MakeDb(const std::string& path, const std::vector<const char*>& statements) {
+    WriteFile(path, "");  // DirectDb opens, never creates
+    DirectDb(path).Run(statements);
+}
 
 }  // namespace engine::prefs_test
