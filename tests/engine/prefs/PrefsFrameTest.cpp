@@ -29,7 +29,7 @@ TEST_F(PrefsTest, WritesWaitForTheFrameEnd) {
 // frame's writes without the others.
 TEST_F(PrefsTest, AReaderNeverSeesHalfAFrame) {
     Prefs::Open(folder_.path());
-    std::atomic<bool> done{false};
+    std::atomic<bool> done{false}, sawLast{false};
     std::set<std::pair<std::string, std::string>> seen;
     std::thread reader([&] {
         DirectDb db(folder_.db());
@@ -39,6 +39,7 @@ TEST_F(PrefsTest, AReaderNeverSeesHalfAFrame) {
         while (!done.load()) {
             const std::string row = db.Text(sql).value_or(",");
             seen.emplace(row.substr(0, row.find(',')), row.substr(row.find(',') + 1));
+            if (row == "300,300") sawLast = true;
         }
     });
     for (int i = 1; i <= 300; ++i) {
@@ -49,7 +50,10 @@ TEST_F(PrefsTest, AReaderNeverSeesHalfAFrame) {
         if (i % 50 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     Prefs::Flush();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // A loaded machine may keep the reader from its next look for a while.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!sawLast && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     done = true;
     reader.join();
 
