@@ -32,13 +32,8 @@ protected:
     // and a stopper at y -4; `extra` adds what a test needs.
     void BuildField(bool trails = true, std::function<void(Scene&)> extra = {}) {
         Build([=, this](Scene& s) {
-            SceneObject& session = s.CreateObject("Session");
-            session.AddComponent<RecordingSounds>();
-            scores = &session.AddComponent<ScoreHandler>();
-            main = &session.AddComponent<MainGameHandler>();
-            finish = &session.AddComponent<GameFinishedManager>();
-            powerups = &session.AddComponent<PowerupsManager>();
-            handler = &session.AddComponent<HeroBallHandler>();
+            AddManagers(s, kScores | kMainGame | kFinish | kBalls | kPowerups)
+                .AddComponent<RecordingSounds>();
 
             SceneObject& ball = s.CreateTemplate("Ball");
             ball.tag = "Ball";
@@ -53,16 +48,16 @@ protected:
                 hero.heavyTrail = &s.CreateObject("Heavy", &ball.transform())
                                        .AddComponent<engine::TrailRenderer>();
             }
-            handler->ball = &ball;
+            balls->ball = &ball;
 
             SceneObject& loss = s.CreateTemplate("Loss");
             loss.tag = "Loss";
             loss.transform().localRotation = 45;
-            handler->destructionParticle = &loss;
+            balls->destructionParticle = &loss;
 
             SceneObject& spawn = s.CreateObject("Spawn");
             spawn.transform().localPosition = {0.5f, -3, 0};
-            handler->spawnPoint = &spawn.AddComponent<engine::SpriteRenderer>();
+            balls->spawnPoint = &spawn.AddComponent<engine::SpriteRenderer>();
 
             SceneObject& stopper = s.CreateObject("Stopper");
             stopper.transform().localPosition = {0, -4, 0};
@@ -71,25 +66,19 @@ protected:
         });
         Frames(1);
     }
-    HeroBall& Ball(size_t i) { return *handler->ballList.at(i); }
+    HeroBall& Ball(size_t i) { return *balls->ballList.at(i); }
     HeroBall& AddBall(Vector at) {
-        handler->AddNewBall(at);
+        balls->AddNewBall(at);
         Frames(1);  // its first frame
-        return *handler->ballList.back();
+        return *balls->ballList.back();
     }
-
-    ScoreHandler* scores = nullptr;
-    MainGameHandler* main = nullptr;
-    GameFinishedManager* finish = nullptr;
-    PowerupsManager* powerups = nullptr;
-    HeroBallHandler* handler = nullptr;
 };
 
 TEST_F(BallsTest, NewBallLeavesStraightUpAtBallSpeed) {
     BuildField();
-    EXPECT_FALSE(handler->spawnPoint->enabled());  // the marker is hidden in play
-    handler->AddNewBall({1, 2});
-    ASSERT_EQ(handler->ballList.size(), 1u);
+    EXPECT_FALSE(balls->spawnPoint->enabled());  // the marker is hidden in play
+    balls->AddNewBall({1, 2});
+    ASSERT_EQ(balls->ballList.size(), 1u);
     EXPECT_EQ(Ball(0).transform().position(), Vector(1, 2, 0));
     EXPECT_EQ(Ball(0).transform().rotation(), 0);
     EXPECT_EQ(Ball(0).rigid.get(), Ball(0).GetComponent<engine::Body>());
@@ -179,8 +168,8 @@ TEST_F(BallsTest, BallIsLostOnlyMoreThanTheMarginBelowTheStopper) {
         Ref<HeroBall> watched = ball;
         Frames(1);
         EXPECT_EQ(!watched, c.lost);
-        EXPECT_EQ(handler->ballList.size(), c.lost ? 1u : 2u);
-        EXPECT_EQ(handler->ballList.at(0).get(), &kept);
+        EXPECT_EQ(balls->ballList.size(), c.lost ? 1u : 2u);
+        EXPECT_EQ(balls->ballList.at(0).get(), &kept);
         EXPECT_EQ(Count("death"), c.lost ? 1 : 0);
         EXPECT_FALSE(finish->gameOver);  // another ball is still in play
     }
@@ -192,7 +181,7 @@ TEST_F(BallsTest, LosingTheLastBallEndsTheGameWithSoundAndEffect) {
     ball.rigid->velocity({0, 0});
     ball.transform().position({0.25f, -5, 0});
     Frames(1);
-    EXPECT_TRUE(handler->ballList.empty());
+    EXPECT_TRUE(balls->ballList.empty());
     EXPECT_TRUE(finish->gameOver);
     EXPECT_TRUE(main->isGameOver);
     EXPECT_EQ(Count("death"), 1);
@@ -212,7 +201,7 @@ TEST_F(BallsTest, GameOverRemovesEveryBallSilently) {
     AddBall({1, 0});
     RecordingSounds::played.clear();
     finish->CallGameOver();
-    EXPECT_TRUE(handler->ballList.empty());
+    EXPECT_TRUE(balls->ballList.empty());
     Frames(1);
     EXPECT_TRUE(Tagged("Ball").empty());
     EXPECT_TRUE(Tagged("Loss").empty());
@@ -226,7 +215,7 @@ TEST_F(BallsTest, WKeyAddsABallAtTheSpawnPointEvenOutsideAGame) {
     };
     Frames(1);
     backend.script = nullptr;
-    ASSERT_EQ(handler->ballList.size(), 1u);
+    ASSERT_EQ(balls->ballList.size(), 1u);
     EXPECT_EQ(Ball(0).transform().position(), Vector(0.5f, -3, 0));
 }
 
@@ -289,7 +278,7 @@ TEST_F(FireBallTest, FliesAlongItsOwnUpWithoutJoiningTheBalls) {
     Vector v = shot->rigid->velocity();
     EXPECT_NEAR(v.x, -7, kEps);
     EXPECT_NEAR(v.y, 0, kEps);
-    EXPECT_TRUE(handler->ballList.empty());
+    EXPECT_TRUE(balls->ballList.empty());
     EXPECT_TRUE(RecordingSounds::played.empty());  // no spawn sound
     EXPECT_EQ(shot->startingSize, Vector());
 }
@@ -327,7 +316,7 @@ TEST_F(FireBallTest, ShotFallingBelowTheStopperIsRemovedButDoesNotCountAsABall) 
     Ref<FireBall> watched = shot;
     Frames(1);
     EXPECT_FALSE(watched);
-    EXPECT_EQ(handler->ballList.size(), 1u);
+    EXPECT_EQ(balls->ballList.size(), 1u);
     EXPECT_FALSE(finish->gameOver);
 }
 

@@ -28,12 +28,7 @@ protected:
     void BuildBrick(Vector at, int life, IntPair range = {0, 0}) {
         ball_ = nullptr;  // it belonged to the previous scene
         Build([=, this](Scene& s) {
-            SceneObject& session = s.CreateObject("Session");
-            scores = &session.AddComponent<ScoreHandler>();
-            main = &session.AddComponent<MainGameHandler>();
-            finish = &session.AddComponent<GameFinishedManager>();
-            rows = &session.AddComponent<EnemyManager>();
-            powerups = &session.AddComponent<PowerupsManager>();
+            AddManagers(s, kScores | kMainGame | kFinish | kRows | kPowerups);
 
             SceneObject& burst = s.CreateTemplate("Burst");
             burst.tag = "Burst";
@@ -68,11 +63,6 @@ protected:
     }
     std::vector<SceneObject*> Bursts() const { return Tagged("Burst"); }
 
-    ScoreHandler* scores = nullptr;
-    MainGameHandler* main = nullptr;
-    GameFinishedManager* finish = nullptr;
-    EnemyManager* rows = nullptr;
-    PowerupsManager* powerups = nullptr;
     EnemyBricks* brick = nullptr;
     SceneObject* ball_ = nullptr;
 };

@@ -1,5 +1,5 @@
-// Shared pieces of the playfield tests: a sound manager that writes down what it was asked to
-// play, hand-made contacts and a few counting helpers.
+// Shared pieces of the playfield tests: the game's managers, a sound manager that writes down
+// what it was asked to play, hand-made contacts and a few counting helpers.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "engine/physics/Contact.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/SoundsManager.h"
+#include "support/GameManagers.h"
 #include "support/SceneFixture.h"
 
 namespace playfield_test {
@@ -37,7 +38,8 @@ private:
     std::string tag_;
 };
 
-class PlayfieldFixture : public testing_support::SceneFixture {
+class PlayfieldFixture : public testing_support::SceneFixture,
+                         protected testing_support::GameManagers {
 protected:
     void SetUp() override {
         SceneFixtureOn::SetUp();

@@ -22,9 +22,7 @@ protected:
     // A spawner at (-2, 4) with brick templates and plain slot templates named by their letter.
     void BuildRows(std::vector<std::string> templates = {"brick"}) {
         Build([=, this](Scene& s) {
-            SceneObject& session = s.CreateObject("Session");
-            finish = &session.AddComponent<GameFinishedManager>();
-            rows = &session.AddComponent<EnemyManager>();
+            AddManagers(s, kFinish | kRows);
             SceneObject& marker = s.CreateObject("Spawner");
             marker.transform().localPosition = {-2, 4, 0};
             rows->startSpawnerPosition = &marker;
@@ -55,9 +53,6 @@ protected:
         auto& children = rows->rowList.at(row)->transform().children();
         return *engine::Registry::objects().Get(children.at(k));
     }
-
-    GameFinishedManager* finish = nullptr;
-    EnemyManager* rows = nullptr;
 };
 
 TEST_F(RowsTest, StartUpLaysThreeRowsStepApartWithTheLowestTwoStepsDown) {

@@ -20,9 +20,7 @@ class StopperTest : public playfield_test::PlayfieldFixture {
 protected:
     void BuildField() {
         Build([&](Scene& s) {
-            SceneObject& session = s.CreateObject("Session");
-            finish = &session.AddComponent<GameFinishedManager>();
-            powerups = &session.AddComponent<PowerupsManager>();
+            SceneObject& session = AddManagers(s, kFinish | kPowerups);
             slow = &session.AddComponent<MovieEffect>();
             slow->slowMoCanvas = &s.CreateObject("SlowMo");
 
@@ -60,8 +58,6 @@ protected:
         Frames(1);
     }
 
-    GameFinishedManager* finish = nullptr;
-    PowerupsManager* powerups = nullptr;
     MovieEffect* slow = nullptr;
     BallStopper* stopper = nullptr;
     SceneObject* controller = nullptr;

@@ -20,6 +20,7 @@
 #include "game/social/ShareManager.h"
 #include "platform/store/FakeStore.h"
 #include "support/FindBelow.h"
+#include "support/GameManagers.h"
 #include "support/SceneFixture.h"
 
 using GameState = ZintraGameManger::GameState;
@@ -57,7 +58,7 @@ struct FakeShare : ShareManager {
 
 using testing_support::FindBelow;
 
-class ScreensTest : public testing_support::SceneFixture {
+class ScreensTest : public testing_support::SceneFixture, protected testing_support::GameManagers {
 protected:
     void SetUp() override {
         SceneFixtureOn::SetUp();
@@ -67,12 +68,8 @@ protected:
         engine::Prefs::SetInt(ScoreHandler::kSpecialPointsKey, 9);
     }
     void BuildGame() {
-        Build([](engine::Scene& s) {
-            SceneObject& session = s.CreateObject("GameManager");
-            session.AddComponent<ScoreHandler>();
-            session.AddComponent<ZintraGameManger>();
-            session.AddComponent<MainGameHandler>();
-            session.AddComponent<PlayManager>();
+        Build([this](engine::Scene& s) {
+            AddManagers(s, kScores | kGameManager | kMainGame | kPlay, "GameManager");
             SceneObject& others = s.CreateObject("Neighbours");
             others.AddComponent<ClickCounter>();
             others.AddComponent<FakeShop>();
@@ -264,9 +261,7 @@ TEST_F(ScreensTest, BuyButtonsBuyTheirPowerUpAndLabelsShowPrices) {
     // The HUD's buy buttons reach the power-up manager the scene built before the screens.
     PowerupsManager* powers = nullptr;
     Build([&](engine::Scene& s) {
-        SceneObject& session = s.CreateObject("GameManager");
-        session.AddComponent<ScoreHandler>();
-        session.AddComponent<ZintraGameManger>();
+        AddManagers(s, kScores | kGameManager, "GameManager");
         powers = &s.CreateObject("PowerUps").AddComponent<PowerupsManager>();
         powers->doubleBallCost = 30;
         powers->shooterCost = 5;

@@ -33,12 +33,8 @@ protected:
         Build([=, this](Scene& s) {
             camera = &s.CreateObject("Camera").AddComponent<engine::Camera>();
             camera->backgroundColour = kSky;
-            SceneObject& session = s.CreateObject("Session");
-            session.AddComponent<playfield_test::RecordingSounds>();
-            main = &session.AddComponent<MainGameHandler>();
-            manager = &session.AddComponent<ZintraGameManger>();
-            rows = &session.AddComponent<EnemyManager>();
-            finish = &session.AddComponent<GameFinishedManager>();
+            AddManagers(s, kMainGame | kGameManager | kRows | kFinish)
+                .AddComponent<playfield_test::RecordingSounds>();
             finish->warningLine = &s.CreateObject("Line").AddComponent<engine::SpriteRenderer>();
             finish->warningLine->colour = kLineOwn;
             for (float y : brickHeights) {
@@ -56,10 +52,6 @@ protected:
     }
 
     engine::Camera* camera = nullptr;
-    MainGameHandler* main = nullptr;
-    ZintraGameManger* manager = nullptr;
-    EnemyManager* rows = nullptr;
-    GameFinishedManager* finish = nullptr;
     std::vector<EnemyBricks*> bricks;
 };
 

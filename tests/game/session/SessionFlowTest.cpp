@@ -16,6 +16,7 @@
 #include "game/session/ScoreHandler.h"
 #include "game/session/ZintraGameManger.h"
 #include "game/social/Leaderboard.h"
+#include "support/GameManagers.h"
 #include "support/SceneFixture.h"
 
 using Zintra::Assets::AllInOneAdnetworks::AdNetworksManager;
@@ -64,7 +65,8 @@ struct FakeAds : AdNetworksManager {
         closed();
     }
 };
-class SessionFlowTest : public testing_support::SceneFixture {
+class SessionFlowTest : public testing_support::SceneFixture,
+                        protected testing_support::GameManagers {
 protected:
     void SetUp() override {
         SceneFixtureOn::SetUp();
@@ -73,20 +75,14 @@ protected:
     // The session spine, with or without the fakes of the rest of the game.
     void BuildGame(bool withNeighbours) {
         Build([&](engine::Scene& s) {
-            SceneObject& session = s.CreateObject("Session");
-            manager = &session.AddComponent<ZintraGameManger>();
-            main = &session.AddComponent<MainGameHandler>();
-            session.AddComponent<PlayManager>();
-            scores = &session.AddComponent<ScoreHandler>();
+            AddManagers(s, kScores | kGameManager | kMainGame | kPlay);
             if (!withNeighbours) return;
             SceneObject& others = s.CreateObject("Neighbours");
             others.AddComponent<FakeMenus>();
             others.AddComponent<FakeSounds>();
             others.AddComponent<FakeBoard>();
             others.AddComponent<FakeAds>();
-            rows = &others.AddComponent<EnemyManager>();
-            finish = &others.AddComponent<GameFinishedManager>();
-            balls = &others.AddComponent<HeroBallHandler>();
+            AddManagers(s, kFinish | kRows | kBalls, "Playfield");
             SceneObject& ball = s.CreateTemplate("Ball");
             ball.AddComponent<HeroBall>();
             balls->ball = &ball;
@@ -103,12 +99,6 @@ protected:
                            [&](auto& e) { return e.rfind(prefix, 0) == 0; });
     }
 
-    ZintraGameManger* manager = nullptr;
-    MainGameHandler* main = nullptr;
-    ScoreHandler* scores = nullptr;
-    GameFinishedManager* finish = nullptr;
-    EnemyManager* rows = nullptr;
-    HeroBallHandler* balls = nullptr;
     SceneObject* hud = nullptr;
 };
 
