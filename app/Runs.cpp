@@ -88,6 +88,10 @@ int RunDemo(const Options& options) {
     pilot.doubleBallsUpTo = options.doubleBallsUpTo;
     pilot.missChance = 0.06f;
     GameRunner run(pilot, options.seed.value_or(1));
+    pilot.shopper.onBuy = [&run](const std::string& skin, int price) {
+        std::printf("demo: after game %zu: bought %s for %d coins\n", run.games().size(),
+                    skin.c_str(), price);
+    };
     WireScreenshots(run, shots);
     run.onGameOver = [](const GameRunner::GameRecord& game) {
         PrintGame(game, "balls at the end");

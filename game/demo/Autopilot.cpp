@@ -8,6 +8,7 @@
 #include "engine/ui/UIRect.h"
 #include "game/art/Sprites.h"
 #include "game/core/FieldLayout.h"
+#include "game/demo/FindButton.h"
 #include "game/playfield/BallStopper.h"
 #include "game/playfield/HeroBallHandler.h"
 #include "game/playfield/StopperDragControl.h"
@@ -45,17 +46,17 @@ void Autopilot::PollInput(engine::InputState& state) {
     if (!manager) return;
 
     if (manager->gameState != GameState::game) {
-        // Menu or game over: tap the screen's play button once it takes taps.
         wasPlaying_ = false;
         if (held_)
             Release(state);
         else if (frames_ % 20 == 0)
-            TapPlayButton(state);
+            BetweenGames(state, *manager);
         return;
     }
     if (!wasPlaying_) {
         wasPlaying_ = true;
         heldSeconds_ = 0;
+        shopper.GameStarted();
     }
 
     if (held_) {
@@ -131,7 +132,14 @@ void Autopilot::Press(engine::InputState& state, float controllerX) {
         pixels.x, FieldLayout::kDragStripFraction / 2 * static_cast<float>(state.screenHeight)};
 }
 
-void Autopilot::TapPlayButton(engine::InputState& state) {
+void Autopilot::BetweenGames(engine::InputState& state, ZintraGameManger& manager) {
+    if (manager.gameState == GameState::shop) {
+        AutopilotShopper::Action next = shopper.InShop();
+        if (next.key) state.keysDown[static_cast<int>(*next.key)] = true;
+        if (next.tap) Tap(state, *next.tap);
+        return;
+    }
+    // Menu or game over: the shop when a visit is due, else play, once the screen takes taps.
     MenuHandler* menus = MenuHandler::instance.get();
     if (!menus) return;
     SceneObject* screen = nullptr;
@@ -140,22 +148,18 @@ void Autopilot::TapPlayButton(engine::InputState& state) {
     else if (GameFinished* over = menus->gameFinished.get();
              over && over->object().activeInHierarchy())
         screen = &over->object();
-    engine::Button* play = screen ? FindButton(*screen, "PlayButton") : nullptr;
-    auto* rect = play ? play->GetComponent<engine::UIRect>() : nullptr;
-    if (!rect || !play->pressable || !play->isActiveAndEnabled()) return;
+    if (!screen) return;
+    engine::Button* button = shopper.ShopButton(*screen);
+    if (!button) button = FindButton(*screen, "PlayButton");
+    if (button && button->pressable && button->isActiveAndEnabled()) Tap(state, *button);
+}
+
+void Autopilot::Tap(engine::InputState& state, engine::Button& button) {
+    auto* rect = button.GetComponent<engine::UIRect>();
+    if (!rect) return;
     engine::UIRectArea area = rect->screenRect();
     held_ = state.pointerHeld = state.pointerDown = true;
     position_ = state.pointerPosition = {area.x + area.width / 2, area.y + area.height / 2};
-}
-
-// The button on the named object or on one of its children, searched depth first.
-engine::Button* Autopilot::FindButton(SceneObject& root, std::string_view name) {
-    if (root.name == name)
-        if (auto* button = root.GetComponentInChildren<engine::Button>()) return button;
-    for (engine::Handle h : root.transform().children())
-        if (SceneObject* child = engine::Registry::objects().Get(h))
-            if (auto* button = FindButton(*child, name)) return button;
-    return nullptr;
 }
 
 void Autopilot::Release(engine::InputState& state) {

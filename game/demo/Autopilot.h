@@ -1,8 +1,8 @@
 // A player made of code: it presses the menu's play button, drags the stopper under the ball that
 // will land first, now and then lets go for a moment of slow motion, and presses play on the
-// game-over screen. It wraps a backend and writes its pointer into the input of every frame, so the
-// game sees it exactly as it sees a finger. The demo, the soak test and the benchmark drive the
-// game with it.
+// game-over screen; between games it now and then visits the ball shop (AutopilotShopper). It wraps
+// a backend and writes its pointer into the input of every frame, so the game sees it exactly as it
+// sees a finger. The demo, the soak test and the benchmark drive the game with it.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +12,12 @@
 #include "engine/base/Vector.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/FieldLayout.h"
+#include "game/demo/AutopilotShopper.h"
 
 namespace engine {
 class Button;
 }
+class ZintraGameManger;
 
 class Autopilot : public engine::Backend {
 public:
@@ -33,6 +35,8 @@ public:
     // The chance, every second and a half, that it looks the wrong way for that while: a
     // perfect player never ends a game. 0 for the soak test and the benchmark.
     float missChance = 0;
+    // Its trips to the ball shop; off for runs that only measure the field.
+    AutopilotShopper shopper;
 
     void PollInput(engine::InputState& state) override;
     double FrameSeconds() override { return inner_.FrameSeconds(); }
@@ -47,8 +51,9 @@ private:
     float TargetX();
     void Press(engine::InputState& state, float worldX);
     void Release(engine::InputState& state);
-    void TapPlayButton(engine::InputState& state);
-    static engine::Button* FindButton(engine::SceneObject& root, std::string_view name);
+    // Between games: the shop's next step, or on a menu screen the shop or play button.
+    void BetweenGames(engine::InputState& state, ZintraGameManger& manager);
+    void Tap(engine::InputState& state, engine::Button& button);
 
     engine::Backend& inner_;
     uint64_t frames_ = 0;
