@@ -80,15 +80,25 @@ TEST(CommandLineTest, NumbersAtTheEndsOfTheirRangesAreTaken) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
-// A screenshot folder that cannot be made turns screenshots off with one line; the game plays on.
-TEST(CommandLineTest, AScreenshotFolderThatCannotBeMadeDoesNotStopTheGame) {
-    RunResult run =
-        RunZintra({"--demo", "--seconds", "2", "--screenshot-every", "1", "/proc/nope"});
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("screenshots are off: cannot make the folder /proc/nope"),
-              std::string::npos)
-        << run.output;
-    EXPECT_NE(run.output.find("demo: 0 games finished in 2.0 s"), std::string::npos) << run.output;
+// A screenshot folder that cannot be made, or that takes no file, turns screenshots off with
+// one line; the game plays on.
+TEST(CommandLineTest, AScreenshotFolderThatCannotBeUsedDoesNotStopTheGame) {
+    struct Case {
+        const char* folder;
+        const char* says;
+    };
+    for (Case c : {Case{"/proc/nope", "screenshots are off: cannot make the folder /proc/nope"},
+                   Case{"/proc/self", "screenshots are off: cannot write /proc/self/shot-001"}}) {
+        RunResult run =
+            RunZintra({"--demo", "--seconds", "2", "--screenshot-every", "1", c.folder});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("screenshots are off"), run.output.rfind("screenshots are off"))
+            << "one line only\n"
+            << run.output;
+        EXPECT_NE(run.output.find("demo: 0 games finished in 2.0 s"), std::string::npos)
+            << run.output;
+    }
 }
 
 // Plain `zintra` with no display, started in a folder it cannot write: its default demo
