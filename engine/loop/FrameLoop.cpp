@@ -42,7 +42,7 @@ bool FrameLoop::RunFrame() {
     Input::Publish(input);
     Time::Advance(backend_.FrameSeconds());
     backend_.audio().Advance(Time::unscaledDeltaTime);
-    Overlays::Tick(InputState{}, Time::unscaledDeltaTime);
+    Overlays::Tick(input, Time::unscaledDeltaTime);  // none is modal: all get an idle input
     UI::HandleInput(scene_);
 
     scene_.physics().Step(Time::deltaTime);

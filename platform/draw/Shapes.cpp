@@ -51,6 +51,17 @@ void FillRoundRect(engine::Painter& painter, Rect r, float radius, engine::Colou
     painter.DrawTriangles(v, nullptr);
 }
 
+void DrawImage(engine::Painter& painter, Rect r, const engine::Image& image, engine::Colour c) {
+    float x1 = r.x + r.w, y1 = r.y + r.h;
+    painter.DrawTriangles({{r.x, r.y, 0, 0, c},
+                           {x1, r.y, 1, 0, c},
+                           {x1, y1, 1, 1, c},
+                           {r.x, r.y, 0, 0, c},
+                           {x1, y1, 1, 1, c},
+                           {r.x, y1, 0, 1, c}},
+                          &image);
+}
+
 void Veil(engine::Painter& painter, engine::Colour colour) {
     FillRect(painter, {0, 0, float(painter.width()), float(painter.height())}, colour);
 }

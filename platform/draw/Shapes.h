@@ -13,6 +13,9 @@ struct Rect {
 void FillRect(engine::Painter& painter, Rect rect, engine::Colour colour);
 // Corners cut round with `radius` pixels.
 void FillRoundRect(engine::Painter& painter, Rect rect, float radius, engine::Colour colour);
+// A picture stretched over `rect`, tinted.
+void DrawImage(engine::Painter& painter, Rect rect, const engine::Image& image,
+               engine::Colour tint);
 // The whole viewport under a veil of `colour`.
 void Veil(engine::Painter& painter, engine::Colour colour);
 
