@@ -17,7 +17,9 @@ const char* const kUsage =
     "  --frames N                stop after N frames (demo and headless)\n"
     "  --seed S                  the random seed of the game\n"
     "  --dump FILE               write the state after the last frame as JSON\n"
-    "  --screenshot-every K DIR  save a PNG into DIR every K seconds of game time\n";
+    "  --screenshot-every K DIR  save a PNG into DIR every K seconds of game time\n"
+    "  --no-ads                  switch banners and interstitials off for good\n"
+    "  --ads-fail                every advert fails to load (to try the game without any)\n";
 
 namespace {
 
@@ -59,11 +61,14 @@ private:
             return true;
         }
         static const std::set<std::string> known = {
-            "--demo", "--headless", "--seconds", "--screenshot-every", "--frames",
-            "--seed", "--balls",    "--input",   "--record",           "--dump"};
+            "--demo",   "--headless", "--seconds", "--screenshot-every",
+            "--frames", "--seed",     "--balls",   "--input",
+            "--record", "--dump",     "--no-ads",  "--ads-fail"};
         if (!known.count(arg)) return Fail("cannot understand '" + arg + "'");
         if (!given_.insert(arg).second) return Fail(arg + " is given twice");
         if (arg == "--demo" || arg == "--headless") return SetMode(arg);
+        if (arg == "--no-ads") return o_.noAds = true;
+        if (arg == "--ads-fail") return o_.adsFail = true;
         if (arg == "--seconds") return Decimal(arg, Options::kMinSeconds, o_.seconds);
         if (arg == "--screenshot-every")
             return Decimal(arg, Options::kMinSeconds, o_.screenshotEvery) &&

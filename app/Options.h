@@ -26,6 +26,8 @@ struct Options {
     double screenshotEvery = 0;  // --screenshot-every K DIR: seconds of game time
     std::string screenshotDir;
     int doubleBallsUpTo = 0;  // --balls N: the demo's autopilot doubles balls up to N
+    bool noAds = false;       // --no-ads: switch adverts off for good (rewarded videos stay)
+    bool adsFail = false;     // --ads-fail: every advert load fails, to try the game without fill
     bool help = false;
 };
 

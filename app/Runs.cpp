@@ -18,9 +18,12 @@
 #include "engine/input/InputScriptSave.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
+#include "game/ads/AdNetworksManager.h"
+#include "game/ads/HousePromotions.h"
 #include "game/demo/Autopilot.h"
 #include "game/demo/GameRunner.h"
 #include "game/demo/StateDump.h"
+#include "platform/ads/HouseAdsSdk.h"
 
 using engine::Prefs;
 using engine::Time;
@@ -67,6 +70,33 @@ void DrawPaused(engine::Painter& painter) {
                      engine::Colour{0.75f, 0.78f, 0.9f, 1}, engine::TextAlign::Center, false);
 }
 
+// The desktop's house adverts for as long as a run lasts: made before the game, gone after it.
+// Replays go without them, so that a script always plays the same game.
+class HouseAdsForRun {
+public:
+    HouseAdsForRun(const Options& options, bool quickLoads)
+        : sdk_(Settings(options, quickLoads), HousePromotions()) {
+        platform::ads::AdsSdk::Use(&sdk_);
+    }
+    ~HouseAdsForRun() { platform::ads::AdsSdk::Use(nullptr); }
+    // Once the scene is loaded.
+    static void ApplySwitch(const Options& options) {
+        using Zintra::Assets::AllInOneAdnetworks::AdNetworksManager;
+        if (options.noAds)
+            if (auto* ads = AdNetworksManager::instance.get()) ads->DisableAds();
+    }
+
+private:
+    // The demo runs many times faster than real time: its loads must not take real seconds.
+    static platform::ads::HouseAdsSettings Settings(const Options& options, bool quickLoads) {
+        platform::ads::HouseAdsSettings settings;
+        settings.failLoads = options.adsFail;
+        if (quickLoads) settings.minLoadSeconds = settings.maxLoadSeconds = 0.005;
+        return settings;
+    }
+    platform::ads::HouseAdsSdk sdk_;
+};
+
 bool StartDrawing(engine::HeadlessBackend& backend, int width = 540, int height = 960) {
     std::string error;
     if (backend.EnableDrawing(error, width, height)) return true;
@@ -87,7 +117,9 @@ int RunDemo(const Options& options) {
     Autopilot pilot(headless);
     pilot.doubleBallsUpTo = options.doubleBallsUpTo;
     pilot.missChance = 0.06f;
+    HouseAdsForRun ads(options, true);
     GameRunner run(pilot, options.seed.value_or(1));
+    HouseAdsForRun::ApplySwitch(options);
     pilot.shopper.onBuy = [&run](const std::string& skin, int price) {
         std::printf("demo: after game %zu: bought %s for %d coins\n", run.games().size(),
                     skin.c_str(), price);
@@ -180,7 +212,9 @@ int RunWindow(const Options& options) {
         backend = recorder.get();
     }
     {
+        HouseAdsForRun ads(options, false);
         GameRunner run(*backend, seed);
+        HouseAdsForRun::ApplySwitch(options);
         run.loop().drawPaused = DrawPaused;
         ScreenshotTimer shots(*window, options.screenshotEvery, options.screenshotDir);
         WireScreenshots(run, shots);

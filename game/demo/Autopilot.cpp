@@ -44,6 +44,10 @@ void Autopilot::PollInput(engine::InputState& state) {
     double dt = inner_.FrameSeconds();
     ZintraGameManger* manager = ZintraGameManger::instance.get();
     if (!manager) return;
+    if (adverts.Handle(state, dt, frames_)) {
+        if (held_) Release(state);
+        return;
+    }
 
     if (manager->gameState != GameState::game) {
         wasPlaying_ = false;
@@ -149,6 +153,11 @@ void Autopilot::BetweenGames(engine::InputState& state, ZintraGameManger& manage
              over && over->object().activeInHierarchy())
         screen = &over->object();
     if (!screen) return;
+    bool waitForCoins = false;
+    if (screen == &menus->gameFinished->object())
+        if (engine::Button* coins = adverts.FreeCoins(*screen, waitForCoins))
+            return Tap(state, *coins);
+    if (waitForCoins) return;
     engine::Button* button = shopper.ShopButton(*screen);
     if (!button) button = FindButton(*screen, "PlayButton");
     if (button && button->pressable && button->isActiveAndEnabled()) Tap(state, *button);

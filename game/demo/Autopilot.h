@@ -1,6 +1,7 @@
 // A player made of code: it presses the menu's play button, drags the stopper under the ball that
 // will land first, now and then lets go for a moment of slow motion, and presses play on the
-// game-over screen; between games it now and then visits the ball shop (AutopilotShopper). It wraps
+// game-over screen; between games it now and then visits the ball shop (AutopilotShopper) and
+// asks for free coins (AutopilotAdverts), whose adverts and dialogs it answers. It wraps
 // a backend and writes its pointer into the input of every frame, so the game sees it exactly as it
 // sees a finger. The demo, the soak test and the benchmark drive the game with it.
 #pragma once
@@ -12,6 +13,7 @@
 #include "engine/base/Vector.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/FieldLayout.h"
+#include "game/demo/AutopilotAdverts.h"
 #include "game/demo/AutopilotShopper.h"
 
 namespace engine {
@@ -37,6 +39,7 @@ public:
     float missChance = 0;
     // Its trips to the ball shop; off for runs that only measure the field.
     AutopilotShopper shopper;
+    AutopilotAdverts adverts;
 
     void PollInput(engine::InputState& state) override;
     double FrameSeconds() override { return inner_.FrameSeconds(); }

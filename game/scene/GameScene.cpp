@@ -1,5 +1,6 @@
 #include "game/scene/GameScene.h"
 
+#include "game/scene/AdsBuilder.h"
 #include "game/scene/EffectsBuilder.h"
 #include "game/scene/FieldBuilder.h"
 #include "game/scene/PiecesBuilder.h"
@@ -7,6 +8,8 @@
 #include "game/scene/SessionBuilder.h"
 #include "game/scene/ShopBuilder.h"
 #include "game/scene/SoundBuilder.h"
+#include "game/screens/GameFinished.h"
+#include "game/screens/MenuHandler.h"
 
 namespace GameScene {
 
@@ -25,6 +28,7 @@ void Build(engine::Scene& scene) {
     BuildShop(scene, menus);
     // A new part of the game gets a builder of its own here, after the parts it needs (the
     // adverts and dialogs last, over everything).
+    BuildAds(scene, *menus.gameFinished);
 }
 
 }  // namespace GameScene

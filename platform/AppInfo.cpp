@@ -1,0 +1,9 @@
+#include "platform/AppInfo.h"
+
+namespace platform {
+
+std::string ProductName() {
+    return "Zintra Bricks";
+}
+
+}  // namespace platform
