@@ -56,5 +56,6 @@ inline constexpr Colour kButton = Colour::Hex(0x2A3156);
 inline constexpr Colour kShopBackground = Colour::Hex(0x10142A);
 inline constexpr Colour kShopSpotlight = Colour::Hex(0x8F7BFF, 0.3f);
 inline constexpr Colour kShopShadow = Colour::Hex(0x000000, 0.55f);
+inline constexpr Colour kTooDear = Colour::Hex(0xC96A7A);  // a price the player cannot pay yet
 
 }  // namespace art::palette

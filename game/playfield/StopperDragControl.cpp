@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UI.h"
+#include "game/session/ZintraGameManger.h"
 
 using engine::Input;
 
@@ -16,11 +17,22 @@ float PointerWorldX() {
     return camera ? camera->ScreenToWorldPoint(Input::pointerPosition()).x : 0.f;
 }
 
+// Drags only while a game is played: a swipe in the ball shop or on a menu must not move the
+// hidden stopper, or its release would start slow motion and every screen would crawl.
+bool PlayingNow() {
+    ZintraGameManger* manager = ZintraGameManger::instance.get();
+    return !manager || manager->gameState == ZintraGameManger::GameState::game;
+}
+
 }  // namespace
 
 void StopperDragControl::Update() {
     SceneObject* moved = controller.get();
     if (!moved) return;
+    if (!PlayingNow()) {
+        dragging_ = false;
+        return;
+    }
     if (Input::pointerDown()) {
         float stripTop = stripHeightFraction * static_cast<float>(engine::Screen::height());
         // A tap that a button took (the power-up buttons stand in the strip) is not a drag.

@@ -17,6 +17,7 @@
 #include "game/shop/BuyItem.h"
 #include "game/shop/BuyItemHolder.h"
 #include "game/shop/LockedLook.h"
+#include "game/shop/ShopCardHints.h"
 #include "game/shop/ShopDesktopInput.h"
 
 using engine::Scene;
@@ -123,6 +124,11 @@ BuyBallMenu& BuildScreen(Scene& s) {
     auto* priceRect = screen.selectedItemPriceText->object().GetComponent<engine::UIRect>();
     priceRect->pivot = {0, 0.5f};
     priceRect->sizeDelta = {300, 100};
+    auto& hints = root.AddComponent<ShopCardHints>();
+    hints.priceText = screen.selectedItemPriceText;
+    hints.affordableColour = palette::kCurrency;
+    hints.unaffordableColour = palette::kTooDear;
+    hints.inUseText = &Text(s, "InUse", card, {0, -60}, 50, palette::kBrickLow, "IN USE");
 
     // One of the two buttons shows at a time, in the same place; they pop in as one.
     SceneObject& actions = Node(s, "Actions", root, {0, -640}, {640, 200});

@@ -4,11 +4,14 @@
 // the player.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <set>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UIRect.h"
 #include "game/art/BallSkins.h"
+#include "game/art/Palette.h"
+#include "game/playfield/BallStopper.h"
 #include "game/playfield/HeroBallHandler.h"
 #include "game/scene/GameScene.h"
 #include "game/screens/GameSelectMenu.h"
@@ -32,13 +35,17 @@ protected:
     void SetUp() override {
         SceneFixtureOn::SetUp();
         GameSelectMenu::startGameAfterReload = false;
+        // Each frame takes the next step of the pointer's path: held or not, and where.
         backend.script = [this](engine::InputState& s) {
-            s.pointerDown = down_;
-            s.pointerUp = up_;
-            s.pointerHeld = down_;
-            if (down_ || up_) s.pointerPosition = at_;
-            up_ = down_;
-            down_ = false;
+            bool held = held_;
+            if (!path_.empty()) {
+                held = path_.front().first;
+                s.pointerPosition = path_.front().second;
+                path_.pop_front();
+            }
+            s.pointerDown = held && !held_;
+            s.pointerUp = !held && held_;
+            s.pointerHeld = held_ = held;
             for (engine::Key k : keys_) s.keysDown[static_cast<int>(k)] = true;
             keys_.clear();
         };
@@ -59,9 +66,15 @@ protected:
         ASSERT_TRUE(face && face->pressable) << button;
         Frames(30);  // the screen's elements have popped in
         engine::UIRectArea area = face->GetComponent<engine::UIRect>()->screenRect();
-        at_ = {area.x + area.width / 2, area.y + area.height / 2};
-        down_ = true;
+        Vector middle{area.x + area.width / 2, area.y + area.height / 2};
+        path_ = {{true, middle}, {false, middle}};
         Frames(3);
+    }
+    // A drag at height y (pixels from the bottom) from x to x + dx over `frames` frames.
+    void Drag(float x, float dx, float y, int frames) {
+        for (int i = 0; i <= frames; ++i) path_.push_back({true, {x + dx * i / frames, y}});
+        path_.push_back({false, {x + dx, y}});
+        Frames(frames + 2);
     }
     void Key(engine::Key k) {
         keys_.push_back(k);
@@ -89,6 +102,12 @@ protected:
         EXPECT_EQ(BuyBallMenu::instance->selectedItemPriceText->enabled(), coin);
         return coin;
     }
+    bool InUseShown() {
+        return FindBelow(*scene->Find("BallShop"), "InUse")
+            ->GetComponent<engine::UIText>()
+            ->enabled();
+    }
+    Colour PriceColour() { return BuyBallMenu::instance->selectedItemPriceText->colour; }
     // Whether every ball in play shows the picture of the named item.
     void ExpectBallsWear(const char* name) {
         auto& balls = HeroBallHandler::instance->ballList;
@@ -98,8 +117,8 @@ protected:
     }
 
 private:
-    bool down_ = false, up_ = false;
-    Vector at_;
+    bool held_ = false;
+    std::deque<std::pair<bool, Vector>> path_;
     std::vector<engine::Key> keys_;
 };
 
@@ -174,11 +193,14 @@ TEST_F(ShopInGameTest, BuyingAndChoosingASkinThenPlayingWearsItOnEveryBall) {
     EXPECT_EQ(Label("Name"), "PEARL");
     EXPECT_TRUE(OnShop("PlayButton") && !OnShop("UnlockButton"));
     EXPECT_FALSE(PriceShown());
+    EXPECT_TRUE(InUseShown());
 
     Key(engine::Key::Right);
     EXPECT_EQ(Label("Name"), "TANGERINE");
     EXPECT_EQ(Label("Price"), "30");
     EXPECT_TRUE(PriceShown());
+    EXPECT_FALSE(InUseShown());
+    EXPECT_EQ(PriceColour(), art::palette::kCurrency);  // exactly affordable
     EXPECT_EQ(Label("SpecialPoints"), "30");
     EXPECT_TRUE(OnShop("UnlockButton") && !OnShop("PlayButton"));
     Tap("BallShop", "UnlockButton");
@@ -211,6 +233,7 @@ TEST_F(ShopInGameTest, OneCoinShortLeavesTheSkinLockedAndTheBalanceAsItWas) {
     EXPECT_FALSE(Item("TANGERINE").unlocked);
     EXPECT_EQ(Label("SpecialPoints"), "29");
     EXPECT_TRUE(OnShop("UnlockButton") && PriceShown());
+    EXPECT_EQ(PriceColour(), art::palette::kTooDear);
     EXPECT_FALSE(engine::Prefs::HasKey("BOUGHTITEMS"));
 }
 
@@ -232,6 +255,23 @@ TEST_F(ShopInGameTest, TheChosenSkinSurvivesARestartOfTheGame) {
     Tap("MainMenu", "PlayButton");
     Frames(30);
     ExpectBallsWear("MINT");
+}
+
+// The stopper's drag strip lies under the shop's buttons: a swipe there browses the row and
+// must not move the hidden stopper, whose release would start slow motion in the menus.
+TEST_F(ShopInGameTest, ASwipeLowInTheShopBrowsesAndLeavesTheFieldAlone) {
+    BuildGame();
+    Tap("MainMenu", "BallShopButton");
+    float stopperX = BallStopper::instance->transform().position().x;
+    Drag(400, -220, 50, 12);
+    Frames(60);
+    EXPECT_EQ(Shop().selectedItem->object().name, "TANGERINE");
+    EXPECT_EQ(BallStopper::instance->transform().position().x, stopperX);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    Tap("BallShop", "BackButton");
+    Frames(30);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_TRUE(Shown("MainMenu"));
 }
 
 TEST_F(ShopInGameTest, EscapeLeavesTheShopLikeItsBackButton) {
