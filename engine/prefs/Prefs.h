@@ -47,7 +47,7 @@ public:
     static std::string FilePath();
     // Why the player's progress is not reaching the file, in a few words for the screen
     // ("another game has this save open", a failed commit's error); empty while it is, and
-    // for a store that was never opened. Any thread.
+    // for a store that was never opened.
     static std::string NotSavingReason();
 };
 

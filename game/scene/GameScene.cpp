@@ -3,6 +3,7 @@
 #include "game/scene/AdsBuilder.h"
 #include "game/scene/EffectsBuilder.h"
 #include "game/scene/FieldBuilder.h"
+#include "game/scene/NoticeBuilder.h"
 #include "game/scene/PiecesBuilder.h"
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/SessionBuilder.h"
@@ -26,6 +27,7 @@ void Build(engine::Scene& scene) {
     BuildSound(scene);
     MenuHandler& menus = BuildScreens(scene, *pieces.powerUps);
     BuildShop(scene, menus);
+    BuildNotices(scene);
     // A new part of the game gets a builder of its own here, after the parts it needs (the
     // adverts and dialogs last, over everything).
     BuildAds(scene, *menus.gameFinished);

@@ -22,6 +22,7 @@ inline constexpr int Hud = 5;
 inline constexpr int Menu = 10;
 inline constexpr int GameOver = 20;
 inline constexpr int Shop = 30;
+inline constexpr int Notice = 40;  // over everything
 }  // namespace ScreenOrder
 
 // Anchors: where in the parent an element is pinned.
