@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/input/InputScriptFile.h"
 #include "support/InputTrace.h"
 #include "support/TestBackend.h"
@@ -88,7 +90,9 @@ TEST(InputRecorderTest, AScriptGivesBackEveryFrameOfTheWindowExactly) {
          0.017},
         {[](InputState& s) { s.quit = true; }, 0.018},
     };
-    const std::string path = ::testing::TempDir() + "recorder-exact.txt";
+    // A name of this run's own: runs on the same machine share the temporary folder.
+    const std::string path =
+        ::testing::TempDir() + "recorder-exact-" + std::to_string(getpid()) + ".txt";
     StepBackend window(steps);
     engine::InputRecorder recorder(window, path, 77,
                                    {{"best score", 5, ""}, {"name", std::nullopt, "a #%b"}});

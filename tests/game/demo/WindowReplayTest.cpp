@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/input/Input.h"
@@ -71,7 +73,9 @@ void FreshStart() {
 TEST(WindowReplayTest, AGameRecordedInTheWindowReplaysExactlyWithoutOne) {
     constexpr int kFrames = 600;
     constexpr uint64_t kSeed = 4242;
-    const std::string path = ::testing::TempDir() + "window-replay.txt";
+    // A name of this run's own: runs on the same machine share the temporary folder.
+    const std::string path =
+        ::testing::TempDir() + "window-replay-" + std::to_string(getpid()) + ".txt";
     std::vector<std::string> window;
     FreshStart();
     {
