@@ -82,7 +82,7 @@ TEST(WindowReplayTest, AGameRecordedInTheWindowReplaysExactlyWithoutOne) {
         std::string error;
         engine::SdlBackendOptions options;
         options.vsync = false;
-        options.sound = false;
+        options.sound = true;  // the real mixer (on the dummy audio driver in the test runs)
         auto sdl = engine::SdlBackend::Open(error, options);
         if (!sdl) GTEST_SKIP() << "no video driver can open a window: " << error;
         // The player's save: coins to buy double balls with, and a best score to beat.
