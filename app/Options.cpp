@@ -39,6 +39,10 @@ const std::vector<Fit>& Fits() {
         {"--frames", {Mode::Demo, Mode::Headless}, "needs --demo or --headless"},
         {"--seconds", {Mode::Demo}, "needs --demo"},
         {"--balls", {Mode::Demo}, "needs --demo"},
+        {"--no-ads", {Mode::Window, Mode::Demo}, "means nothing in a replay, which has no adverts"},
+        {"--ads-fail",
+         {Mode::Window, Mode::Demo},
+         "means nothing in a replay, which has no adverts"},
     };
     return fits;
 }
@@ -137,6 +141,11 @@ private:
             for (Mode mode : fit.modes) fits = fits || mode == o_.mode;
             if (!fits) return Fail(std::string(fit.option) + " " + fit.needs);
         }
+        // A recorded game goes without adverts, so that its replay is exact.
+        for (const char* ads : {"--no-ads", "--ads-fail"})
+            if (given_.count(ads) && given_.count("--record"))
+                return Fail(std::string(ads) +
+                            " means nothing with --record: a recorded game has no adverts");
         return true;
     }
 

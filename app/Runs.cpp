@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <vector>
@@ -11,11 +12,12 @@
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScriptFile.h"
-#include "engine/input/InputScriptSave.h"
+#include "engine/input/InputScriptStart.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
 #include "game/ads/AdNetworksManager.h"
@@ -159,6 +161,7 @@ int RunHeadless(const Options& options) {
     // A replay starts from the save its script gives (a recording's), else from an empty one,
     // so the same script always plays the same game.
     engine::StartFromSave(header.save);
+    engine::StartClockAt(header.clock);
     uint64_t seed = options.seed.value_or(header.hasSeed ? header.seed : 1);
     ScreenshotTimer shots(headless, options.screenshotEvery, options.screenshotDir);
     // A recording plays on its window's screen; pictures are taken at that size.
@@ -204,17 +207,24 @@ int RunWindow(const Options& options) {
     uint64_t seed = options.seed.value_or(FreshSeed());
     std::unique_ptr<engine::InputRecorder> recorder;
     engine::Backend* backend = window.get();
-    if (!options.recordFile.empty()) {
+    bool recording = !options.recordFile.empty();
+    if (recording) {
+        // The game's clock runs with the game, so that its replay reads the same times.
+        int64_t start = engine::Clock::NowUtcSeconds();
+        engine::StartClockAt(start);
         recorder = std::make_unique<engine::InputRecorder>(*window, options.recordFile, seed,
-                                                           engine::SaveForRecording());
+                                                           engine::SaveForRecording(), start);
         if (!recorder->recording())
             std::fprintf(stderr, "zintra: cannot write %s\n", options.recordFile.c_str());
         backend = recorder.get();
     }
     {
-        HouseAdsForRun ads(options, false);
+        // A recorded game goes without adverts, as its replay does: they load on the package's
+        // own thread in real seconds, which no script replays.
+        std::optional<HouseAdsForRun> ads;
+        if (!recording) ads.emplace(options, false);
         GameRunner run(*backend, seed);
-        HouseAdsForRun::ApplySwitch(options);
+        if (!recording) HouseAdsForRun::ApplySwitch(options);
         run.loop().drawPaused = DrawPaused;
         ScreenshotTimer shots(*window, options.screenshotEvery, options.screenshotDir);
         WireScreenshots(run, shots);

@@ -7,11 +7,13 @@
 namespace engine {
 
 InputRecorder::InputRecorder(Backend& inner, const std::string& path, uint64_t seed,
-                             std::vector<ScriptSaveValue> startingSave)
+                             std::vector<ScriptSaveValue> startingSave,
+                             std::optional<int64_t> clock)
     : inner_(inner),
       out_(path, std::ios::trunc | std::ios::binary),
       seed_(seed),
-      startingSave_(std::move(startingSave)) {}
+      startingSave_(std::move(startingSave)),
+      clock_(clock) {}
 
 void InputRecorder::PollInput(InputState& state) {
     inner_.PollInput(state);
@@ -50,6 +52,7 @@ void InputRecorder::WriteHeader(const InputState& state) {
     out_ << "zintra-input " << kInputScriptVersion << '\n'
          << "# recorded in a window; replay with zintra --headless --input <file>\n"
          << "seed " << seed_ << '\n';
+    if (clock_) out_ << "clock " << *clock_ << '\n';
     for (const ScriptSaveValue& value : startingSave_) {
         if (value.key.empty()) continue;  // no word to write it as; the game uses none
         out_ << "save " << (value.number ? "int " : "text ") << EscapeScriptWord(value.key);

@@ -66,6 +66,7 @@ public:
         if (w[0] == "seed") return Seed(w);
         if (w[0] == "screen") return HeaderScreen(w);
         if (w[0] == "save") return Save(w);
+        if (w[0] == "clock") return Clock(w);
         uint64_t frame = 0;
         std::string why;
         if (!ReadWhole(w[0], 0, kMaxScriptFrame, frame, why))
@@ -95,6 +96,15 @@ private:
             !Whole(w[1], "seed", 0, UINT64_MAX, header_.seed))
             return false;
         header_.hasSeed = true;
+        return true;
+    }
+
+    bool Clock(const Words& w) {
+        int64_t seconds = 0;
+        std::string why;
+        if (!Count(w, 2, "clock needs UTC seconds")) return false;
+        if (!ReadInteger(w[1], 0, kMaxScriptClock, seconds, why)) return Fail("clock: " + why);
+        header_.clock = seconds;
         return true;
     }
 

@@ -5,6 +5,7 @@
 //   # anything after a hash is a comment
 //   seed 42                 the game's random seed
 //   screen 540 960          the screen (pixels) at frame 0
+//   clock 1766563200        the wall clock at frame 0 (UTC seconds); it then runs with the game
 //   save int highScore 500  a value of the save the game started from ("save text KEY TEXT"
 //                           for a text; see EscapeScriptWord)
 //   120 down 270 96         at frame 120 the pointer goes down at x 270, y 96 (y from the bottom)
@@ -38,7 +39,8 @@ inline constexpr uint64_t kMaxScriptFrame = 1'000'000'000;
 inline constexpr float kMaxScriptCoordinate = 100'000;  // pixels either side of 0
 inline constexpr int kMaxScriptScreenSide = 16'384;
 inline constexpr double kMaxScriptFrameSeconds = 86'400;
-inline constexpr int64_t kMaxScriptWheel = 10'000;  // notches in one frame, either way
+inline constexpr int64_t kMaxScriptClock = 32'503'680'000;  // the year 3000
+inline constexpr int64_t kMaxScriptWheel = 10'000;          // notches in one frame, either way
 
 // One value of the save a recorded game started from.
 struct ScriptSaveValue {
@@ -55,6 +57,7 @@ struct ScriptFile {
     int screenWidth = 540;
     int screenHeight = 960;
     std::vector<ScriptSaveValue> save;
+    std::optional<int64_t> clock;  // UTC seconds at frame 0
 };
 
 // Adds the file's events to `script`, positions scaled to a screen of width x height (version

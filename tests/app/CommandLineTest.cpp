@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/RunZintra.h"
+#include "support/TempPath.h"
 
 namespace {
 
@@ -59,6 +60,9 @@ TEST(CommandLineTest, BadValuesAndMisplacedOptionsAreRefusedByName) {
         {{"--headless", "--balls", "5"}, "--balls needs --demo"},
         {{"--headless", "--seconds", "5"}, "--seconds needs --demo"},
         {{"--seconds", "5"}, "--seconds needs --demo"},
+        {{"--headless", "--no-ads"}, "--no-ads means nothing in a replay"},
+        {{"--headless", "--ads-fail"}, "--ads-fail means nothing in a replay"},
+        {{"--record", "game.txt", "--no-ads"}, "--no-ads means nothing with --record"},
         // A folder is not a script.
         {{"--headless", "--input", folder}, "is a folder, not an input script"},
     };
@@ -107,7 +111,7 @@ TEST(CommandLineTest, NoDisplayInAnUnwritableFolderStillPlaysTheDemo) {
     testing_support::RunSetup setup;
     setup.cwd = "/proc";
     setup.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
-    setup.env = {{"ZINTRA_DATA_DIR", ::testing::TempDir() + "no-display-data/"}};
+    setup.env = {{"ZINTRA_DATA_DIR", testing_support::TempPath("no-display-data/")}};
     RunResult run = RunZintra({}, setup);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     size_t noDisplay = run.output.find("no display");

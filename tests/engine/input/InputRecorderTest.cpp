@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/input/InputScriptFile.h"
 #include "support/InputTrace.h"
+#include "support/TempPath.h"
 #include "support/TestBackend.h"
 
 namespace {
@@ -90,12 +90,10 @@ TEST(InputRecorderTest, AScriptGivesBackEveryFrameOfTheWindowExactly) {
          0.017},
         {[](InputState& s) { s.quit = true; }, 0.018},
     };
-    // A name of this run's own: runs on the same machine share the temporary folder.
-    const std::string path =
-        ::testing::TempDir() + "recorder-exact-" + std::to_string(getpid()) + ".txt";
+    const std::string path = testing_support::TempPath("recorder-exact.txt");
     StepBackend window(steps);
-    engine::InputRecorder recorder(window, path, 77,
-                                   {{"best score", 5, ""}, {"name", std::nullopt, "a #%b"}});
+    engine::InputRecorder recorder(
+        window, path, 77, {{"best score", 5, ""}, {"name", std::nullopt, "a #%b"}}, 1766563200);
     ASSERT_TRUE(recorder.recording());
     std::vector<std::string> seen;
     std::vector<double> times;
@@ -117,6 +115,7 @@ TEST(InputRecorderTest, AScriptGivesBackEveryFrameOfTheWindowExactly) {
     ASSERT_TRUE(header) << error;
     EXPECT_EQ(header->version, engine::kInputScriptVersion);
     EXPECT_EQ(header->seed, 77u);
+    EXPECT_EQ(header->clock, 1766563200);
     EXPECT_EQ(header->save, (std::vector<engine::ScriptSaveValue>{
                                 {"best score", 5, ""}, {"name", std::nullopt, "a #%b"}}));
     InputState replay;
@@ -125,6 +124,7 @@ TEST(InputRecorderTest, AScriptGivesBackEveryFrameOfTheWindowExactly) {
         EXPECT_EQ(testing_support::Describe(replay), seen[frame]) << "frame " << frame;
         EXPECT_EQ(script.frameTime(), times[frame]) << "frame " << frame;
     }
+    std::remove(path.c_str());
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST(InputScriptFileTest, ARecordingCarriesScreenFrameTimesFocusAndSave) {
     InputScript script;
     std::string error;
     auto header = engine::ParseInputScript(
-        "zintra-input 2\nseed 18446744073709551615\nsave int highScore -2147483648\n"
+        "zintra-input 2\nseed 18446744073709551615\nclock 0\nsave int highScore -2147483648\n"
         "save text name%20%23one%25 caf%C3%A9\nsave text empty\nscreen 270 480\n"
         "0 dt 0.1\n1 down 0.1 33.333332\n1 dt 1e-05\n2 focus lost\n3 focus back\n"
         "3 screen 720 1280\n",
@@ -75,6 +75,7 @@ TEST(InputScriptFileTest, ARecordingCarriesScreenFrameTimesFocusAndSave) {
     ASSERT_TRUE(header) << error;
     EXPECT_EQ(header->version, 2);
     EXPECT_EQ(header->seed, UINT64_MAX);
+    EXPECT_EQ(header->clock, 0);
     using Save = engine::ScriptSaveValue;
     EXPECT_EQ(header->save, (std::vector<Save>{{"highScore", INT32_MIN, ""},
                                                {"name #one%", std::nullopt, "café"},
@@ -161,6 +162,8 @@ TEST(InputScriptFileTest, BadLinesAreNamed) {
         {"5 wheel 1.5\n", "line 1: wheel: '1.5' is not a whole number from -10000 to 10000"},
         {"5 wheel 4294967297\n", "line 1: wheel: '4294967297' is not a whole number"},
         {"5 wheel -2 up\n", "line 1: unexpected 'up' at the end of the line"},
+        {"clock -1\n", "line 1: clock: '-1' is not a whole number from 0 to 32503680000"},
+        {"clock\n", "line 1: clock needs UTC seconds"},
         {"5 focus maybe\n", "line 1: focus is 'lost' or 'back', not 'maybe'"},
         {"5 dt -0.1\n", "line 1: dt: '-0.1' is not a number from 0 to 86400"},
         {"5 dt nan\n", "line 1: dt: 'nan' is not a number"},

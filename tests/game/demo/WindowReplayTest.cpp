@@ -5,24 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/base/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScriptFile.h"
-#include "engine/input/InputScriptSave.h"
+#include "engine/input/InputScriptStart.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
 #include "game/demo/Autopilot.h"
 #include "game/demo/GameRunner.h"
 #include "game/demo/StateDump.h"
 #include "game/session/ScoreHandler.h"
+#include "support/TempPath.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ std::string State() {
 }
 
 void FreshStart() {
+    engine::StartClockAt(std::nullopt);
     engine::Time::Reset();
     Prefs::Close();
     engine::Input::Publish(InputState{});
@@ -73,9 +75,7 @@ void FreshStart() {
 TEST(WindowReplayTest, AGameRecordedInTheWindowReplaysExactlyWithoutOne) {
     constexpr int kFrames = 600;
     constexpr uint64_t kSeed = 4242;
-    // A name of this run's own: runs on the same machine share the temporary folder.
-    const std::string path =
-        ::testing::TempDir() + "window-replay-" + std::to_string(getpid()) + ".txt";
+    const std::string path = testing_support::TempPath("window-replay.txt");
     std::vector<std::string> window;
     FreshStart();
     {
@@ -94,7 +94,10 @@ TEST(WindowReplayTest, AGameRecordedInTheWindowReplaysExactlyWithoutOne) {
         player.slowMotionSeconds = 0.7f;
         player.doubleBallsUpTo = 6;
         player.missChance = 0.3f;
-        engine::InputRecorder recorder(player, path, kSeed, engine::SaveForRecording());
+        // As the game does when it records: its clock runs with the game from here.
+        const int64_t start = engine::Clock::NowUtcSeconds();
+        engine::StartClockAt(start);
+        engine::InputRecorder recorder(player, path, kSeed, engine::SaveForRecording(), start);
         ASSERT_TRUE(recorder.recording());
         GameRunner run(recorder, kSeed);
         for (int frame = 0; frame < kFrames; ++frame) {
@@ -111,6 +114,7 @@ TEST(WindowReplayTest, AGameRecordedInTheWindowReplaysExactlyWithoutOne) {
     auto header = engine::LoadInputScript(path, headless.script(), 540, 960, error);
     ASSERT_TRUE(header) << error;
     engine::StartFromSave(header->save);
+    engine::StartClockAt(header->clock);
     GameRunner run(headless, header->seed);
     for (int frame = 0; frame < kFrames; ++frame) {
         run.Frame();
@@ -118,6 +122,7 @@ TEST(WindowReplayTest, AGameRecordedInTheWindowReplaysExactlyWithoutOne) {
         ASSERT_EQ(State(), window[frame]) << "frame " << frame;
     }
     FreshStart();
+    std::remove(path.c_str());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-#include "engine/input/InputScriptSave.h"
+#include "engine/input/InputScriptStart.h"
 
+#include "engine/base/Clock.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -25,6 +27,14 @@ void StartFromSave(const std::vector<ScriptSaveValue>& save) {
         else
             Prefs::SetString(value.key, value.text);
     }
+}
+
+void StartClockAt(std::optional<int64_t> start) {
+    if (!start) {
+        Clock::SetSource({});
+        return;
+    }
+    Clock::SetSource([at = *start] { return at + static_cast<int64_t>(Time::unscaledTime); });
 }
 
 }  // namespace engine
