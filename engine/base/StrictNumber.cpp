@@ -28,7 +28,9 @@ bool ReadFloating(std::string_view word, T min, T max, T& out, std::string& why)
     auto [at, ec] = std::from_chars(word.data(), end, value, std::chars_format::general);
     if (word.empty() || ec != std::errc() || at != end || !std::isfinite(value) || value < min ||
         value > max) {
-        why = "'" + std::string(word) + "' is not a number" + Range(min, max);
+        // Appended, not `"'" + std::string(word) + ...`: at -O3 GCC 12 wrongly reports that
+        // front insert as an overlapping copy (-Wrestrict).
+        why = std::string("'").append(word).append("' is not a number").append(Range(min, max));
         return false;
     }
     out = value;
@@ -50,7 +52,8 @@ bool ReadIntegral(std::string_view word, T min, T max, T& out, std::string& why)
     // reports overflow instead of clamping.
     auto [at, ec] = std::from_chars(word.data(), end, value, 10);
     if (word.empty() || ec != std::errc() || at != end || value < min || value > max) {
-        why = "'" + std::string(word) + "' is not a whole number" + Range(min, max);
+        why =
+            std::string("'").append(word).append("' is not a whole number").append(Range(min, max));
         return false;
     }
     out = value;
