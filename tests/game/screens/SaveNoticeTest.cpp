@@ -3,7 +3,6 @@
 // middle of a game or another game owns the save, and drawn over every screen.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/prefs/PrefsTestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIText.h"
 #include "game/scene/GameScene.h"
@@ -49,14 +49,9 @@ protected:
 
 // Every insert fails as on a full disk, from this moment on.
 void FillTheDisk(const std::string& db) {
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw,
-                           "CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN "
-                           "SELECT RAISE(ROLLBACK, 'database or disk is full'); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(raw);
+    engine::prefs_test::DirectDb(db).Run(
+        {"CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN "
+         "SELECT RAISE(ROLLBACK, 'database or disk is full'); END"});
 }
 
 TEST_F(SaveNoticeTest, ShowsTheReasonWhileProgressIsNotSavedAndOverEveryScreen) {
