@@ -9,11 +9,13 @@
 // measurement, so balls bounce between the bricks and the blocker instead of draining away
 // past the stopper.
 //
-// FRAME_BENCH_FRAMES (default 600) and FRAME_BENCH_WARMUP (default 120) set the frame counts;
-// FRAME_BENCH_PHASES=1 adds a run that times the frame's phases one by one.
+// FRAME_BENCH_FRAMES (default 600; a quarter of it at 16,384 balls) and FRAME_BENCH_WARMUP
+// (default 120) set the frame counts; FRAME_BENCH_PAINT_FRAMES (default 20) the painted frames
+// of the phase table; --benchmark_filter=BM_FramePhases runs the phase table alone.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -31,6 +33,8 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UI.h"
 #include "game/demo/Autopilot.h"
@@ -67,6 +71,11 @@ int EnvInt(const char* name, int fallback) {
 
 const int kFrames = EnvInt("FRAME_BENCH_FRAMES", 600);
 const int kWarmUp = EnvInt("FRAME_BENCH_WARMUP", 120);
+constexpr int kBallCounts[] = {64, 1024, 4096, 16384};
+// The biggest field is timed over fewer frames, or one run would take minutes.
+int FramesFor(int balls) {
+    return balls > 4096 ? std::max(1, kFrames / 4) : kFrames;
+}
 
 // ---- the game, set up and held still -------------------------------------------------------
 
@@ -349,21 +358,83 @@ void BM_RawBox2DSharded(benchmark::State& state) {
 }
 
 // ---- the frame's phases, timed apart -----------------------------------------------------------
-// The same calls as FrameLoop::RunFrame, in its order, without drawing (a headless frame draws
-// nothing), each with its own clock.
+// The same calls as FrameLoop::RunFrame, in its order, each phase with its own clock. The draw
+// list is built every frame into a painter that only counts; the paint is timed on a few more
+// frames, whose draw list is recorded and then replayed into SDL's software renderer (the
+// same painter as the window, drawing off screen).
 
-enum Phase { kInput, kPhysics, kEvents, kUpdates, kRoutines, kLate, kEndRoutines, kEnd, kPhases };
-const char* kPhaseNames[kPhases] = {"input+time+UI",         "physics step",   "contact dispatch",
-                                    "first frames+Update",   "routines",       "LateUpdate",
-                                    "end-of-frame routines", "end frame+prefs"};
+enum Phase { kPhysics, kUpdates, kDrawList, kPaint, kPhases };
 
-void PhaseFrame(engine::Backend& backend, engine::Scene& scene, double (&spent)[kPhases]) {
-    auto t0 = Clock::now();
-    auto lap = [&](Phase p) {
-        auto t = Clock::now();
-        spent[p] += std::chrono::duration<double>(t - t0).count();
-        t0 = t;
+const int kPaintFrames = EnvInt("FRAME_BENCH_PAINT_FRAMES", 20);
+
+// Takes the draw list and keeps only its size.
+class CountingPainter : public engine::Painter {
+public:
+    size_t vertices = 0, calls = 0, texts = 0;
+    int width() const override { return 540; }
+    int height() const override { return 960; }
+    void Clear(engine::Colour) override {}
+    void DrawTriangles(const std::vector<engine::PaintVertex>& v, const engine::Image*) override {
+        vertices += v.size();
+        ++calls;
+    }
+    void DrawText(const std::string&, float, float, float, engine::Colour, engine::TextAlign,
+                  bool) override {
+        ++texts;
+    }
+    float MeasureText(const std::string& text, float pixelHeight, bool) override {
+        return 0.5f * pixelHeight * static_cast<float>(text.size());
+    }
+};
+
+// Keeps the draw list of one frame to hand it to a real painter afterwards.
+class RecordingPainter : public CountingPainter {
+public:
+    struct Call {
+        std::vector<engine::PaintVertex> vertices;
+        const engine::Image* image = nullptr;
+        std::string text;
+        float x = 0, y = 0, size = 0;
+        engine::Colour colour;
+        engine::TextAlign align = engine::TextAlign::Left;
+        bool bold = false, clear = false;
     };
+    std::vector<Call> calls;
+    void Clear(engine::Colour c) override {
+        Call& call = calls.emplace_back();
+        call.colour = c;
+        call.clear = true;
+    }
+    void DrawTriangles(const std::vector<engine::PaintVertex>& v,
+                       const engine::Image* image) override {
+        Call& call = calls.emplace_back();
+        call.vertices = v;
+        call.image = image;
+    }
+    void DrawText(const std::string& text, float x, float y, float size, engine::Colour colour,
+                  engine::TextAlign align, bool bold) override {
+        calls.push_back({{}, nullptr, text, x, y, size, colour, align, bold, false});
+    }
+    void Replay(engine::Painter& to) const {
+        for (const Call& c : calls) {
+            if (c.clear)
+                to.Clear(c.colour);
+            else if (!c.text.empty())
+                to.DrawText(c.text, c.x, c.y, c.size, c.colour, c.align, c.bold);
+            else
+                to.DrawTriangles(c.vertices, c.image);
+        }
+    }
+};
+
+double Since(Clock::time_point& t0) {
+    auto t = Clock::now();
+    double s = std::chrono::duration<double>(t - t0).count();
+    t0 = t;
+    return s;
+}
+
+void UpdatesBeforePhysics(engine::Backend& backend, engine::Scene& scene) {
     engine::InputState input = engine::Input::state();
     input.pointerDown = input.pointerUp = false;
     for (bool& k : input.keysDown) k = false;
@@ -372,39 +443,122 @@ void PhaseFrame(engine::Backend& backend, engine::Scene& scene, double (&spent)[
     Time::Advance(backend.FrameSeconds());
     backend.audio().Advance(Time::unscaledDeltaTime);
     engine::UI::HandleInput(scene);
-    lap(kInput);
-    scene.physics().Step(Time::deltaTime);
-    lap(kPhysics);
+}
+
+void UpdatesAfterPhysics(engine::Scene& scene) {
     scene.physics().DispatchEvents();
-    lap(kEvents);
     scene.RunFirstFramesAndUpdates();
-    lap(kUpdates);
     scene.routines().RunFrameWaits();
-    lap(kRoutines);
     scene.RunLateUpdates();
-    lap(kLate);
+}
+
+void UpdatesAtTheEnd(engine::Scene& scene) {
     scene.routines().RunEndOfFrameWaits();
-    lap(kEndRoutines);
     scene.EndFrame();
     engine::Prefs::EndFrame();
-    lap(kEnd);
+}
+
+void DrawList(engine::Scene& scene, engine::Painter& painter) {
+    scene.render().Draw(painter);
+    engine::UI::Draw(scene, painter);
+}
+
+// One frame; `paint` set: the draw list goes to the recorder and is then painted for real.
+void PhaseFrame(engine::Backend& backend, engine::Scene& scene, double (&spent)[kPhases],
+                engine::Painter& counter, engine::HeadlessBackend* paint) {
+    auto t0 = Clock::now();
+    UpdatesBeforePhysics(backend, scene);
+    spent[kUpdates] += Since(t0);
+    scene.physics().Step(Time::deltaTime);
+    spent[kPhysics] += Since(t0);
+    UpdatesAfterPhysics(scene);
+    spent[kUpdates] += Since(t0);
+    if (paint) {
+        RecordingPainter recorder;
+        DrawList(scene, recorder);
+        Since(t0);
+        if (engine::Painter* real = paint->BeginPaint()) recorder.Replay(*real);
+        paint->EndPaint();
+        spent[kPaint] += Since(t0);
+    } else {
+        DrawList(scene, counter);
+        spent[kDrawList] += Since(t0);
+    }
+    UpdatesAtTheEnd(scene);
+    spent[kUpdates] += Since(t0);
+}
+
+struct PhaseResult {
+    double ms[kPhases] = {};
+    double rawMs = 0, shardedMs = 0;
+    double verticesPerFrame = 0, callsPerFrame = 0, textsPerFrame = 0;
+    size_t balls = 0, objects = 0, drawables = 0;
+};
+std::map<int, PhaseResult> phaseResults;
+
+double StepRawFrames(RawWorlds& raw, int frames) {
+    auto t0 = Clock::now();
+    for (int i = 0; i < frames; ++i) raw.Step();
+    return 1e3 * Since(t0) / frames;
 }
 
 void BM_FramePhases(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Game g;
     if (!SetUp(g, n, state)) return;
+    PhaseResult& r = phaseResults[n];
+    {
+        auto raw = BuildRaw(g.run->scene(), 0);
+        r.rawMs = StepRawFrames(*raw, static_cast<int>(state.max_iterations));
+        auto sharded = BuildRaw(g.run->scene(), kEngineBallsPerWorld);
+        r.shardedMs = StepRawFrames(*sharded, static_cast<int>(state.max_iterations));
+    }
     double spent[kPhases] = {};
-    for (auto _ : state) PhaseFrame(g.pilot, g.run->scene(), spent);
-    double total = 0;
-    for (double s : spent) total += s;
-    std::printf("phases at N=%d (%lld frames, %.3f ms a frame):\n", n,
-                static_cast<long long>(state.iterations()),
-                1e3 * total / static_cast<double>(state.iterations()));
-    for (int p = 0; p < kPhases; ++p)
-        std::printf("  %-24s %8.3f ms  %5.1f %%\n", kPhaseNames[p],
-                    1e3 * spent[p] / static_cast<double>(state.iterations()),
-                    100 * spent[p] / total);
+    CountingPainter counter;
+    for (auto _ : state) PhaseFrame(g.pilot, g.run->scene(), spent, counter, nullptr);
+    const double frames = static_cast<double>(state.iterations());
+    for (int p = 0; p < kPaint; ++p) r.ms[p] = 1e3 * spent[p] / frames;
+    r.verticesPerFrame = static_cast<double>(counter.vertices) / frames;
+    r.callsPerFrame = static_cast<double>(counter.calls) / frames;
+    r.textsPerFrame = static_cast<double>(counter.texts) / frames;
+    r.balls = BallsInPlay();
+    r.objects = g.run->scene().objectCount();
+    r.drawables = g.run->scene().render().drawableCount();
+
+    std::string error;
+    if (!g.headless.EnableDrawing(error)) {
+        std::printf("no paint at N=%d: %s\n", n, error.c_str());
+        return;
+    }
+    double painted[kPhases] = {};
+    for (int i = 0; i < kPaintFrames; ++i)
+        PhaseFrame(g.pilot, g.run->scene(), painted, counter, &g.headless);
+    r.ms[kPaint] = 1e3 * painted[kPaint] / kPaintFrames;
+}
+
+void PrintPhases() {
+    if (phaseResults.empty()) return;
+    std::printf(
+        "\nphases of a frame, ms (paint: SDL software renderer off screen, %d frames; ratios to "
+        "raw Box2D stepping the same bodies in one world)\n",
+        kPaintFrames);
+    std::printf("%6s %9s %9s %9s %9s | %9s %9s %9s | %8s %8s %8s | %9s %7s %6s %7s %7s\n",
+                "balls", "physics", "updates", "drawlist", "paint", "no draw", "+list",
+                "raw b2d", "phys/raw", "nodr/raw", "list/raw", "vertices", "calls", "texts",
+                "objects", "drawbl");
+    for (auto& [n, r] : phaseResults) {
+        double noDraw = r.ms[kPhysics] + r.ms[kUpdates];
+        double withList = noDraw + r.ms[kDrawList];
+        std::printf(
+            "%6d %9.3f %9.3f %9.3f %9.2f | %9.3f %9.3f %9.3f | %8.3f %8.3f %8.3f | %9.0f %7.0f "
+            "%6.0f %7zu %7zu\n",
+            n, r.ms[kPhysics], r.ms[kUpdates], r.ms[kDrawList], r.ms[kPaint], noDraw, withList,
+            r.rawMs, r.ms[kPhysics] / r.rawMs, noDraw / r.rawMs, withList / r.rawMs,
+            r.verticesPerFrame, r.callsPerFrame, r.textsPerFrame, r.objects, r.drawables);
+    }
+    std::printf("(raw Box2D sharded as the engine was, %d balls a world:", kEngineBallsPerWorld);
+    for (auto& [n, r] : phaseResults) std::printf(" N=%d %.3f ms", n, r.shardedMs);
+    std::printf(")\n");
 }
 
 // Keeps each run's time per iteration for the summary.
@@ -446,29 +600,29 @@ void PrintSummary() {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    for (int n : {1, 64, 1024, 4096}) {
+    for (int n : kBallCounts) {
         benchmark::RegisterBenchmark("BM_GameFrame", BM_GameFrame)
             ->Arg(n)
-            ->Iterations(kFrames)
+            ->Iterations(FramesFor(n))
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_RawBox2D", BM_RawBox2D)
             ->Arg(n)
-            ->Iterations(kFrames)
+            ->Iterations(FramesFor(n))
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_RawBox2DSharded", BM_RawBox2DSharded)
             ->Arg(n)
-            ->Iterations(kFrames)
+            ->Iterations(FramesFor(n))
             ->Unit(benchmark::kMillisecond);
     }
-    if (std::getenv("FRAME_BENCH_PHASES"))
-        for (int n : {1024, 4096})
-            benchmark::RegisterBenchmark("BM_FramePhases", BM_FramePhases)
-                ->Arg(n)
-                ->Iterations(kFrames)
-                ->Unit(benchmark::kMillisecond);
+    for (int n : kBallCounts)
+        benchmark::RegisterBenchmark("BM_FramePhases", BM_FramePhases)
+            ->Arg(n)
+            ->Iterations(FramesFor(n))
+            ->Unit(benchmark::kMillisecond);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintSummary();
+    PrintPhases();
     benchmark::Shutdown();
     return 0;
 }
