@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace art {
@@ -185,27 +186,36 @@ void Soften(std::vector<float>& x, float cutoffHz) {
         for (size_t i = 0; i < x.size(); ++i) x[i] = y += a * (in[i] - y);
 }
 
+Clip MakeMusic() {
+    size_t length = At(kMusicBars * kBar);
+    LoopBuffer base(length), lead(length);
+    AddBass(base);
+    AddPad(base);
+    AddArpeggio(lead);
+    AddMelody(lead);
+    std::vector<float> mix = base.samples();
+    std::vector<float> echoed = Echo(lead.samples(), 0.75f * kBeat, 0.3f);
+    for (size_t i = 0; i < length; ++i) mix[i] += 0.8f * echoed[i];
+    Soften(mix, 5000);
+    return synth::MakeClip("background_music", std::move(mix), -3, true);
+}
+
 }  // namespace
 
 Clip BackgroundMusic() {
-    static const Clip clip = [] {
-        size_t length = At(kMusicBars * kBar);
-        LoopBuffer base(length), lead(length);
-        AddBass(base);
-        AddPad(base);
-        AddArpeggio(lead);
-        AddMelody(lead);
-        std::vector<float> mix = base.samples();
-        std::vector<float> echoed = Echo(lead.samples(), 0.75f * kBeat, 0.3f);
-        for (size_t i = 0; i < length; ++i) mix[i] += 0.8f * echoed[i];
-        Soften(mix, 5000);
-        return synth::MakeClip("background_music", std::move(mix), -3, true);
-    }();
-    return clip;
+    return BackgroundMusicSoon().get();
 }
 
+// The thread is let go: a game that quits before the music is made must not wait for it (a
+// future from std::async would hold the exit for the whole synthesis). It touches nothing but
+// its own buffers and the promise's shared state, which it keeps alive itself.
 std::shared_future<Clip> BackgroundMusicSoon() {
-    static const std::shared_future<Clip> music = std::async(std::launch::async, BackgroundMusic);
+    static const std::shared_future<Clip> music = [] {
+        std::promise<Clip> made;
+        std::shared_future<Clip> soon = made.get_future().share();
+        std::thread([made = std::move(made)]() mutable { made.set_value(MakeMusic()); }).detach();
+        return soon;
+    }();
     return music;
 }
 
