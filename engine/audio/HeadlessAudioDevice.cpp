@@ -1,6 +1,7 @@
 #include "engine/audio/HeadlessAudioDevice.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -8,52 +9,64 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
+// Ids grow with every play; after four billion they start again, skipping any still playing.
+VoiceId HeadlessAudioDevice::NextId() {
+    do {
+        if (++nextId_ == 0) nextId_ = 1;
+    } while (voices_.count(nextId_));
+    return nextId_;
+}
+
 VoiceId HeadlessAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
     if (!clip || clip->length() <= 0) return 0;
     bool audible = audible_ < maxVoices_ || MakeRoom();
     // A loop without a place would stay silent for ever: that one is refused.
     if (!audible && loop) return 0;
-    VoiceId id = nextId_++;
-    if (nextId_ == 0) {
-        nextId_ = 1;
-        idsWrapped_ = true;
-    }
+    VoiceId id = nextId_;
+    NextId();
     ++playsByName_[clip->name];
     ++playsStarted_;
     audible_ += audible ? 1 : 0;
-    voices_.push_back({id, std::move(clip), std::clamp(volume, 0.f, 1.f), loop, 0.0, audible});
+    const double endsAt = clock_ + clip->length() - kTimeTolerance;
+    if (!loop) {
+        ending_.push_back({endsAt, id});
+        std::push_heap(ending_.begin(), ending_.end(), std::greater<>{});
+        if (audible) heardOneShots_.push_back(id);
+    }
+    voices_.emplace(id,
+                    Voice{std::move(clip), std::clamp(volume, 0.f, 1.f), loop, audible, endsAt});
     return id;
 }
 
+// The front of the queue may hold voices that have ended or been silenced: they are passed over
+// once and for all.
+void HeadlessAudioDevice::DropSilencedFront() {
+    while (!heardOneShots_.empty()) {
+        const Voice* v = Find(heardOneShots_.front());
+        if (v && v->audible) return;
+        heardOneShots_.pop_front();
+    }
+}
+
 bool HeadlessAudioDevice::MakeRoom() {
-    auto oneShotHeard = [](const Voice& v) { return v.audible && !v.loop; };
-    // Voices older than the last one silenced are silent or loops already: start after it.
-    auto from = idsWrapped_ ? voices_.begin() : Lower(lastSilenced_);
-    auto oldest = std::find_if(from, voices_.end(), oneShotHeard);
-    if (oldest == voices_.end()) return false;
+    DropSilencedFront();
+    if (heardOneShots_.empty()) return false;
+    Voice* oldest = Find(heardOneShots_.front());
+    heardOneShots_.pop_front();
     oldest->audible = false;
-    lastSilenced_ = oldest->id;
     --audible_;
     return true;
 }
 
-// Ids grow with every play, so the voices stay sorted by id and a lookup can halve its way in.
-std::vector<HeadlessAudioDevice::Voice>::iterator HeadlessAudioDevice::Lower(VoiceId voice) {
-    return std::lower_bound(voices_.begin(), voices_.end(), voice,
-                            [](const Voice& v, VoiceId id) { return v.id < id; });
-}
-
-// Drops the voices from `first` on, which stable_partition has gathered at the end.
-void HeadlessAudioDevice::Forget(std::vector<Voice>::iterator first) {
-    for (auto it = first; it != voices_.end(); ++it) audible_ -= it->audible ? 1 : 0;
-    voices_.erase(first, voices_.end());
+void HeadlessAudioDevice::Forget(VoiceId voice) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    audible_ -= it->second.audible ? 1 : 0;
+    voices_.erase(it);
 }
 
 void HeadlessAudioDevice::Stop(VoiceId voice) {
-    if (Voice* v = Find(voice)) {
-        audible_ -= v->audible ? 1 : 0;
-        voices_.erase(voices_.begin() + (v - voices_.data()));
-    }
+    Forget(voice);
 }
 
 bool HeadlessAudioDevice::IsAudible(VoiceId voice) const {
@@ -74,10 +87,16 @@ void HeadlessAudioDevice::SetMasterVolume(float volume) {
 }
 
 void HeadlessAudioDevice::Advance(float realSeconds) {
-    for (auto& v : voices_) v.elapsed += realSeconds;
-    Forget(std::stable_partition(voices_.begin(), voices_.end(), [](auto& v) {
-        return v.loop || v.elapsed < v.clip->length() - kTimeTolerance;
-    }));
+    clock_ += realSeconds;
+    // An id in the queue may have been stopped, and even handed out again after a wrap: only
+    // a voice whose own end has come goes.
+    while (!ending_.empty() && ending_.front().at <= clock_) {
+        std::pop_heap(ending_.begin(), ending_.end(), std::greater<>{});
+        VoiceId id = ending_.back().voice;
+        ending_.pop_back();
+        if (const Voice* v = Find(id); v && !v->loop && v->endsAt <= clock_) Forget(id);
+    }
+    DropSilencedFront();
 }
 
 int HeadlessAudioDevice::PlaysOf(std::string_view clipName) const {
@@ -96,19 +115,13 @@ const AudioClip* HeadlessAudioDevice::ClipOf(VoiceId voice) const {
 }
 
 const HeadlessAudioDevice::Voice* HeadlessAudioDevice::Find(VoiceId voice) const {
-    return const_cast<HeadlessAudioDevice*>(this)->Find(voice);
+    auto it = voices_.find(voice);
+    return it == voices_.end() ? nullptr : &it->second;
 }
 
 HeadlessAudioDevice::Voice* HeadlessAudioDevice::Find(VoiceId voice) {
-    if (voice == 0) return nullptr;
-    if (!idsWrapped_) {
-        auto it = Lower(voice);
-        return it != voices_.end() && it->id == voice ? &*it : nullptr;
-    }
-    // After four billion plays the ids have started again from 1: the order is gone.
-    for (auto& v : voices_)
-        if (v.id == voice) return &v;
-    return nullptr;
+    auto it = voices_.find(voice);
+    return it == voices_.end() ? nullptr : &it->second;
 }
 
 }  // namespace engine

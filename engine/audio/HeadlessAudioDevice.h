@@ -4,6 +4,7 @@
 // finds none) goes on silently for its length, so callers see every voice play to its end.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,28 +43,37 @@ public:
     const AudioClip* ClipOf(VoiceId voice) const;
 
 private:
+    // Voices are found by id in a table; those that end by their clip wait in a queue soonest
+    // first, and the audible one-shots in a second queue in the order they started, so no call
+    // walks the voices, however many play.
     struct Voice {
-        VoiceId id;
         std::shared_ptr<const AudioClip> clip;
         float volume;
         bool loop;
-        double elapsed;
         bool audible;
+        double endsAt;  // on the device's clock; loops never end
+    };
+    struct Ending {
+        double at;  // on the device's clock
+        VoiceId voice;
+        bool operator>(const Ending& o) const { return at > o.at; }
     };
     const Voice* Find(VoiceId voice) const;
     Voice* Find(VoiceId voice);
-    std::vector<Voice>::iterator Lower(VoiceId voice);
+    VoiceId NextId();
     bool MakeRoom();
-    void Forget(std::vector<Voice>::iterator first);
+    void Forget(VoiceId voice);
+    void DropSilencedFront();
 
-    std::vector<Voice> voices_;                         // in the order they started
+    std::unordered_map<VoiceId, Voice> voices_;
+    std::vector<Ending> ending_;         // a min-heap on `at`
+    std::deque<VoiceId> heardOneShots_;  // audible one-shots, oldest first (stale ids skipped)
     std::unordered_map<std::string, int> playsByName_;  // bounded by the number of clip names
+    double clock_ = 0;
     VoiceId nextId_ = 1;
     int maxVoices_;
     int playsStarted_ = 0;
     int audible_ = 0;
-    VoiceId lastSilenced_ = 0;
-    bool idsWrapped_ = false;
     float master_ = 1;
 };
 

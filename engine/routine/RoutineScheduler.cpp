@@ -46,7 +46,7 @@ RoutineHandle RoutineScheduler::Start(Handle owner, Routine routine) {
     Entry& e = entries_[id];
     e.frame = frame;
     e.owner = owner;
-    byOwner_[owner].push_back(id);
+    LinkToOwner(id, e);
     Resume(id);
     return {id};
 }
@@ -68,8 +68,34 @@ void RoutineScheduler::Stop(RoutineHandle r) {
 void RoutineScheduler::StopOwnedBy(Handle owner) {
     auto it = byOwner_.find(owner);
     if (it == byOwner_.end()) return;
-    std::vector<uint64_t> ids = it->second;
+    std::vector<uint64_t> ids;
+    for (uint64_t id = it->second.first; id; id = entries_.at(id).nextOfOwner) ids.push_back(id);
     for (uint64_t id : ids) Stop({id});
+}
+
+void RoutineScheduler::LinkToOwner(uint64_t id, Entry& e) {
+    OwnedList& list = byOwner_[e.owner];
+    e.prevOfOwner = list.last;
+    if (list.last)
+        entries_.at(list.last).nextOfOwner = id;
+    else
+        list.first = id;
+    list.last = id;
+}
+
+void RoutineScheduler::UnlinkFromOwner(const Entry& e) {
+    auto owned = byOwner_.find(e.owner);
+    if (owned == byOwner_.end()) return;
+    OwnedList& list = owned->second;
+    if (e.prevOfOwner)
+        entries_.at(e.prevOfOwner).nextOfOwner = e.nextOfOwner;
+    else
+        list.first = e.nextOfOwner;
+    if (e.nextOfOwner)
+        entries_.at(e.nextOfOwner).prevOfOwner = e.prevOfOwner;
+    else
+        list.last = e.prevOfOwner;
+    if (!list.first) byOwner_.erase(owned);
 }
 
 void RoutineScheduler::Resume(uint64_t id) {
@@ -122,11 +148,7 @@ void RoutineScheduler::Finish(uint64_t id) {
     if (it == entries_.end()) return;
     Routine::Handle frame = it->second.frame;
     std::vector<uint64_t> waiters = std::move(it->second.waiters);
-    auto owned = byOwner_.find(it->second.owner);
-    if (owned != byOwner_.end()) {
-        std::erase(owned->second, id);
-        if (owned->second.empty()) byOwner_.erase(owned);
-    }
+    UnlinkFromOwner(it->second);
     entries_.erase(it);
     frame.destroy();
     // Routines that waited on this one go on at the next frame-wait pass.

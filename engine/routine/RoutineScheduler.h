@@ -43,6 +43,12 @@ private:
         bool running = false;
         bool killed = false;
         std::vector<uint64_t> waiters;
+        // Neighbours among the owner's routines, in the order they started (0: none), so a
+        // routine leaves its owner's list in constant time however many it has.
+        uint64_t prevOfOwner = 0, nextOfOwner = 0;
+    };
+    struct OwnedList {
+        uint64_t first = 0, last = 0;
     };
 
     void Resume(uint64_t id);
@@ -51,7 +57,10 @@ private:
     bool Ready(const Entry& e) const;
 
     std::unordered_map<uint64_t, Entry> entries_;
-    std::unordered_map<Handle, std::vector<uint64_t>, HandleHash> byOwner_;
+    void LinkToOwner(uint64_t id, Entry& e);
+    void UnlinkFromOwner(const Entry& e);
+
+    std::unordered_map<Handle, OwnedList, HandleHash> byOwner_;
     std::vector<uint64_t> frameQueue_;
     std::vector<uint64_t> endQueue_;
     uint64_t nextId_ = 1;

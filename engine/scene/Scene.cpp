@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -46,10 +47,16 @@ HandleTable<Component>& Registry::components() {
     return table;
 }
 
+// Old -> new handles of one copied tree. A hit burst or a sound copy is a handful of objects,
+// so a list searched from the start beats hashing and costs no allocation per entry; a big
+// tree is hashed once its references are visited.
 class CopyMap : public RefVisitor {
 public:
-    std::unordered_map<Handle, Handle, HandleHash> objects;
-    std::unordered_map<Handle, Handle, HandleHash> components;
+    struct Pair {
+        Handle from, to;
+    };
+    std::vector<Pair> objects;
+    std::vector<Pair> components;
 
     std::unique_ptr<Component> Clone(const Component& original) {
 #ifdef NDEBUG
@@ -81,17 +88,27 @@ public:
 
 protected:
     Handle MapObject(Handle h) override {
-        return Lookup(objects, h);
+        return Lookup(objects, objectIndex_, h);
     }
     Handle MapComponent(Handle h) override {
-        return Lookup(components, h);
+        return Lookup(components, componentIndex_, h);
     }
 
 private:
-    static Handle Lookup(const std::unordered_map<Handle, Handle, HandleHash>& map, Handle h) {
-        auto it = map.find(h);
-        return it == map.end() ? h : it->second;
+    using Index = std::unordered_map<Handle, Handle, HandleHash>;
+    static constexpr size_t kListedUpTo = 32;
+    static Handle Lookup(const std::vector<Pair>& map, Index& index, Handle h) {
+        if (map.size() <= kListedUpTo) {
+            for (const Pair& p : map)
+                if (p.from == h) return p.to;
+            return h;
+        }
+        if (index.empty())
+            for (const Pair& p : map) index.emplace(p.from, p.to);
+        auto it = index.find(h);
+        return it == index.end() ? h : it->second;
     }
+    Index objectIndex_, componentIndex_;
 #ifndef NDEBUG
     std::unordered_map<const Component*, int> refsCopied_;
 #endif
@@ -161,14 +178,14 @@ SceneObject& Scene::CopyTree(const SceneObject& original, Transform* parent, Cop
     copy.transform_.localScale = original.transform_.localScale;
     if (parent) {
         copy.transform_.parent_ = parent->object().handle();
-        parent->children_.push_back(copy.handle());
+        parent->AttachChild(copy.transform_);
     }
-    map.objects[original.handle()] = copy.handle();
+    map.objects.push_back({original.handle(), copy.handle()});
     for (auto& c : original.components_) {
         std::unique_ptr<Component> clone = map.Clone(*c);
         Component& cc = *clone;
         copy.Attach(std::move(clone));
-        map.components[c->handle()] = cc.handle();
+        map.components.push_back({c->handle(), cc.handle()});
     }
     for (Handle child : original.transform_.children())
         if (SceneObject* o = Registry::objects().Get(child)) CopyTree(*o, &copy.transform_, map);
@@ -182,7 +199,7 @@ SceneObject& Scene::Instantiate(const SceneObject& original) {
     copy.transform_.localPosition = original.transform_.position();
     copy.transform_.localRotation = original.transform_.rotation();
     copy.transform_.localScale = original.transform_.lossyScale();
-    for (auto& [from, to] : map.components) map.Remap(*Registry::components().Get(to));
+    for (const CopyMap::Pair& p : map.components) map.Remap(*Registry::components().Get(p.to));
     copy.RefreshActiveInHierarchy();
     if (!building_) BringToLife(copy);
     return copy;
@@ -224,7 +241,9 @@ void Scene::CreateComponent(Component& c) {
 
 void Scene::Destroy(SceneObject& object, float seconds) {
     if (seconds <= 0) MarkDestroying(object);
-    pendingDestroy_.push_back({object.handle(), Time::time + std::max(0.f, seconds)});
+    pendingDestroy_.push_back(
+        {object.handle(), Time::time + std::max(0.f, seconds), destroyCalls_++});
+    std::push_heap(pendingDestroy_.begin(), pendingDestroy_.end(), std::greater<>{});
 }
 
 // An object on its way out takes its children with it: none of them updates or collides again.
@@ -282,16 +301,21 @@ void Scene::RunLateUpdates() {
 
 void Scene::EndFrame() {
     // Destroying can destroy more (OnDestroy hooks); settle within the frame.
-    for (int round = 0; round < 8 && !pendingDestroy_.empty(); ++round) {
-        std::vector<Handle> due;
-        std::erase_if(pendingDestroy_, [&](const PendingDestroy& p) {
-            if (p.at > Time::time + kDestroyTolerance) return false;
-            due.push_back(p.object);
-            return true;
+    std::vector<PendingDestroy>& queue = pendingDestroy_;
+    for (int round = 0; round < 8 && !queue.empty(); ++round) {
+        due_.clear();
+        while (!queue.empty() && queue.front().at <= Time::time + kDestroyTolerance) {
+            std::pop_heap(queue.begin(), queue.end(), std::greater<>{});
+            due_.push_back(queue.back());
+            queue.pop_back();
+        }
+        if (due_.empty()) break;
+        // In the order Destroy was called, whatever their delays were.
+        std::sort(due_.begin(), due_.end(), [](const PendingDestroy& a, const PendingDestroy& b) {
+            return a.order < b.order;
         });
-        if (due.empty()) break;
-        for (Handle h : due)
-            if (SceneObject* o = Registry::objects().Get(h)) DestroyNow(*o);
+        for (const PendingDestroy& p : due_)
+            if (SceneObject* o = Registry::objects().Get(p.object)) DestroyNow(*o);
     }
     if (reloadRequested_) {
         reloadRequested_ = false;
@@ -309,11 +333,12 @@ void Scene::DestroyEverythingNotKept() {
     for (SceneObject* o : roots) DestroyNow(*o);
     std::erase_if(pendingDestroy_,
                   [](const PendingDestroy& p) { return !Registry::objects().Get(p.object); });
+    std::make_heap(pendingDestroy_.begin(), pendingDestroy_.end(), std::greater<>{});
 }
 
 void Scene::DestroyNow(SceneObject& object) {
     if (!object.handle_) return;
-    std::vector<Handle> children = object.transform_.children();
+    std::vector<Handle> children = object.transform_.children().ToVector();
     for (Handle h : children)
         if (SceneObject* child = Registry::objects().Get(h)) DestroyNow(*child);
 
@@ -332,10 +357,7 @@ void Scene::DestroyNow(SceneObject& object) {
         Registry::components().Remove(c->handle_);
         c->handle_ = {};
     }
-    if (Transform* parent = object.transform_.parent()) {
-        auto& siblings = parent->children_;
-        std::erase(siblings, object.handle_);
-    }
+    if (Transform* parent = object.transform_.parent()) parent->DetachChild(object.transform_);
     Registry::objects().Remove(object.handle_);
     object.handle_ = {};
     ++deadObjects_;

@@ -91,11 +91,20 @@ private:
     std::vector<Component*> updaters_;      // those of them with an Update, in the same order
     std::vector<Component*> lateUpdaters_;  // and with a LateUpdate
     std::vector<Component*> firstFrame_;    // created, still waiting for their first frame
+    // Timed removals in one queue, soonest first (a min-heap): a frame looks only at those that
+    // are due, however many bursts wait out their seconds. `order` keeps the calls' order
+    // among those due together.
     struct PendingDestroy {
         Handle object;
         double at;
+        uint64_t order;
+        bool operator>(const PendingDestroy& o) const {
+            return at != o.at ? at > o.at : order > o.order;
+        }
     };
     std::vector<PendingDestroy> pendingDestroy_;
+    uint64_t destroyCalls_ = 0;
+    std::vector<PendingDestroy> due_;  // scratch of EndFrame
     bool building_ = false;
     bool reloadRequested_ = false;
     size_t deadObjects_ = 0;  // destroyed but not yet freed

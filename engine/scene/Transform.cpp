@@ -1,7 +1,5 @@
 #include "engine/scene/Transform.h"
 
-#include <algorithm>
-
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -58,13 +56,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     float worldRot = rotation();
     Vector worldScale = lossyScale();
 
-    if (Transform* old = parent()) {
-        auto& siblings = old->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), owner_->handle()),
-                       siblings.end());
-    }
+    if (Transform* old = parent()) old->DetachChild(*this);
     parent_ = newParent ? newParent->owner_->handle() : Handle{};
-    if (newParent) newParent->children_.push_back(owner_->handle());
+    if (newParent) newParent->AttachChild(*this);
 
     if (worldPositionStays) {
         position(worldPos);
@@ -74,6 +68,17 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
     }
     owner_->RefreshActiveInHierarchy();
+}
+
+void Transform::AttachChild(Transform& child) {
+    child.slotInParent_ = children_.Add(child.owner_->handle());
+}
+
+void Transform::DetachChild(Transform& child) {
+    if (!children_.RemoveAt(child.slotInParent_, child.owner_->handle())) return;
+    children_.Compact([](Handle h, uint32_t slot) {
+        if (SceneObject* o = Registry::objects().Get(h)) o->transform().slotInParent_ = slot;
+    });
 }
 
 }  // namespace engine

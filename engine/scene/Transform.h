@@ -2,9 +2,8 @@
 // World values are derived on demand by walking up the parents.
 #pragma once
 
-#include <vector>
-
 #include "engine/base/Vector.h"
+#include "engine/scene/ChildList.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {
@@ -35,15 +34,20 @@ public:
     Transform* parent() const;
     // Keeps the world placement when worldPositionStays is true.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
-    const std::vector<Handle>& children() const { return children_; }
+    const ChildList& children() const { return children_; }
     SceneObject& object() const { return *owner_; }
 
 private:
     friend class SceneObject;
     friend class Scene;
+    // Both in constant time, the order of the other children kept.
+    void AttachChild(Transform& child);
+    void DetachChild(Transform& child);
+
     SceneObject* owner_;
     Handle parent_;
-    std::vector<Handle> children_;
+    ChildList children_;
+    uint32_t slotInParent_ = 0;
 };
 
 }  // namespace engine

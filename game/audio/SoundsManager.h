@@ -1,9 +1,11 @@
 // Plays the game's sound effects: each one on a copy of a template source of its own, removed
 // once its clip has finished, so any number overlap. Also holds the global sound switch and
-// applies it to the master volume every frame.
+// applies it to the master volume every frame. The copies wait for their end in one queue,
+// soonest first, so a frame looks only at those whose clip is due to end, however many play.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -31,14 +33,27 @@ public:
     virtual void PlayConsumableSound() { PlayEntry(6); }
 
     void Play(Clip clip);
-    Routine PlayAndDestroySource(Clip clip);
+    void PlayAndDestroySource(Clip clip);
     engine::AudioSource* CreateTempSource(engine::AudioSource& source);
 
     void OnCreate() override { instance = this; }
     void Update() override;
     ZINTRA_REFS(baseSource)
 
+    size_t copiesWaiting() const { return ending_.size(); }
+
 private:
     // An index past the end of the table plays nothing.
     void PlayEntry(size_t index);
+    // Removes the copies whose clip has ended.
+    void RemoveEnded();
+
+    struct Ending {
+        double at;  // real time the clip should end; the device has the last word
+        Ref<SceneObject> copy;
+        Ref<engine::AudioSource> source;
+        bool operator>(const Ending& o) const { return at > o.at; }
+    };
+    std::vector<Ending> ending_;   // a min-heap on `at`
+    std::vector<Ending> recheck_;  // scratch of RemoveEnded
 };

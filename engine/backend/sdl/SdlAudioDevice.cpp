@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "engine/base/Log.h"
 
@@ -93,10 +94,9 @@ bool SdlAudioDevice::Busy(int channel) const {
 }
 
 int SdlAudioDevice::ChannelOf(VoiceId voice) const {
-    if (voice == 0) return -1;
-    for (int i = 0; i < channelCount(); ++i)
-        if (channels_[size_t(i)].voice == voice && Busy(i)) return i;
-    return -1;
+    auto it = channelOf_.find(voice);
+    if (voice == 0 || it == channelOf_.end()) return -1;
+    return channels_[size_t(it->second)].voice == voice && Busy(it->second) ? it->second : -1;
 }
 
 int SdlAudioDevice::PickChannel() const {
@@ -123,7 +123,7 @@ VoiceId SdlAudioDevice::NextVoice() {
 VoiceId SdlAudioDevice::PlaySilently(const AudioClip& clip) {
     DropEndedSilentVoices();
     VoiceId v = NextVoice();
-    silent_.push_back({v, Now() + clip.length()});
+    KeepSilent(v, Now() + clip.length());
     return v;
 }
 
@@ -139,12 +139,24 @@ bool SdlAudioDevice::StartedMomentsAgo(const AudioClip* clip) const {
 void SdlAudioDevice::GiveWay(int channel) {
     Channel& c = channels_[size_t(channel)];
     if (!Busy(channel) || c.loop || !c.clip) return;
-    silent_.push_back({c.voice, c.startedAt + c.clip->length()});
+    KeepSilent(c.voice, c.startedAt + c.clip->length());
+}
+
+void SdlAudioDevice::KeepSilent(VoiceId voice, double endsAt) {
+    silent_[voice] = endsAt;
+    silentEnds_.push_back({endsAt, voice});
+    std::push_heap(silentEnds_.begin(), silentEnds_.end(), std::greater<>{});
 }
 
 void SdlAudioDevice::DropEndedSilentVoices() {
     double now = Now();
-    std::erase_if(silent_, [now](const SilentVoice& s) { return s.endsAt <= now; });
+    while (!silentEnds_.empty() && silentEnds_.front().endsAt <= now) {
+        std::pop_heap(silentEnds_.begin(), silentEnds_.end(), std::greater<>{});
+        SilentEnd end = silentEnds_.back();
+        silentEnds_.pop_back();
+        auto it = silent_.find(end.voice);
+        if (it != silent_.end() && it->second <= now) silent_.erase(it);
+    }
 }
 
 VoiceId SdlAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
@@ -158,6 +170,7 @@ VoiceId SdlAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume
     // Halting first means the only end counted from here on is the new voice's own.
     Mix_HaltChannel(channel);
     Channel& c = channels_[size_t(channel)];
+    channelOf_.erase(c.voice);
     c = {0,
          channelEnds[channel].load(std::memory_order_acquire),
          ++plays_,
@@ -169,12 +182,14 @@ VoiceId SdlAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume
     ApplyVolume(channel);
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
     c.voice = NextVoice();
+    channelOf_[c.voice] = channel;
     return c.voice;
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {
-    std::erase_if(silent_, [voice](const SilentVoice& s) { return s.voice == voice; });
+    silent_.erase(voice);
     int channel = ChannelOf(voice);
+    channelOf_.erase(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
     channels_[size_t(channel)].voice = 0;
@@ -183,10 +198,8 @@ void SdlAudioDevice::Stop(VoiceId voice) {
 bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
     if (voice == 0) return false;
     if (ChannelOf(voice) >= 0) return true;
-    double now = Now();
-    for (const SilentVoice& s : silent_)
-        if (s.voice == voice) return s.endsAt > now;
-    return false;
+    auto it = silent_.find(voice);
+    return it != silent_.end() && it->second > Now();
 }
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
@@ -222,7 +235,7 @@ int SdlAudioDevice::playingCount() const {
     int n = 0;
     for (int i = 0; i < channelCount(); ++i) n += Busy(i) ? 1 : 0;
     double now = Now();
-    for (const SilentVoice& s : silent_) n += s.endsAt > now ? 1 : 0;
+    for (const auto& [voice, endsAt] : silent_) n += endsAt > now ? 1 : 0;
     return n;
 }
 

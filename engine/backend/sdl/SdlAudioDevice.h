@@ -63,10 +63,12 @@ private:
         std::shared_ptr<const AudioClip> clip;  // kept alive while it may sound
         double startedAt = 0;                   // Now() when it began
     };
-    // A voice without a channel, timed by the clock alone.
-    struct SilentVoice {
-        VoiceId voice;
+    // A voice without a channel, timed by the clock alone. Those waiting to end are kept in a
+    // queue soonest first, so neither a play nor a lookup walks them, however many there are.
+    struct SilentEnd {
         double endsAt;
+        VoiceId voice;
+        bool operator>(const SilentEnd& o) const { return endsAt > o.endsAt; }
     };
 
     SdlAudioDevice(int channels, int frequency, uint16_t format, int outputChannels);
@@ -75,6 +77,7 @@ private:
     VoiceId PlaySilently(const AudioClip& clip);
     bool StartedMomentsAgo(const AudioClip* clip) const;
     void GiveWay(int channel);
+    void KeepSilent(VoiceId voice, double endsAt);
     void DropEndedSilentVoices();
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
     bool Convert(const AudioClip& clip, Converted& out) const;
@@ -86,7 +89,9 @@ private:
     void ApplyVolume(int channel);
 
     std::vector<Channel> channels_;
-    std::vector<SilentVoice> silent_;
+    std::unordered_map<VoiceId, double> silent_;  // voice -> when it ends
+    std::vector<SilentEnd> silentEnds_;           // a min-heap on endsAt
+    std::unordered_map<VoiceId, int> channelOf_;  // voices given a channel, while they hold it
     Limiter limiter_;  // touched by the audio thread only, once the mixer has it
     std::unordered_map<const AudioClip*, Converted> converted_;
     int frequency_;

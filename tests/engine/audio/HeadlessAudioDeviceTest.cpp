@@ -84,6 +84,37 @@ TEST(HeadlessAudioDeviceTest, FullDeviceStealsTheOldestNonLoopingVoice) {
     EXPECT_EQ(loopsOnly.Play(Clip("d", 1), 1, true), 0u);  // a silent loop would never end
 }
 
+// Voices stopped, ended or silenced before their turn are passed over: the next one to give
+// way is still the oldest that is heard, and thousands of voices end each at their own time.
+TEST(HeadlessAudioDeviceTest, TheOldestHeardVoiceGivesWayWhateverEndedBefore) {
+    HeadlessAudioDevice device(3);
+    VoiceId a = device.Play(Clip("a", 1), 1, false);
+    VoiceId b = device.Play(Clip("b", 0.1), 1, false);
+    VoiceId c = device.Play(Clip("c", 1), 1, false);
+    device.Stop(a);
+    for (int i = 0; i < 12; ++i) device.Advance(1.f / 60);  // b is over
+    VoiceId d = device.Play(Clip("d", 1), 1, false);
+    EXPECT_EQ(device.audibleCount(), 2);
+    VoiceId e = device.Play(Clip("e", 1), 1, false);
+    VoiceId f = device.Play(Clip("f", 1), 1, false);  // c, the oldest heard, gives way
+    EXPECT_FALSE(device.IsPlaying(a));
+    EXPECT_FALSE(device.IsPlaying(b));
+    EXPECT_FALSE(device.IsAudible(c));
+    EXPECT_TRUE(device.IsPlaying(c));
+    for (VoiceId v : {d, e, f}) EXPECT_TRUE(device.IsAudible(v));
+
+    HeadlessAudioDevice many(32);
+    std::vector<VoiceId> voices;
+    for (int i = 0; i < 3000; ++i)
+        voices.push_back(many.Play(Clip("x", 0.01 * (1 + i % 50)), 1, false));
+    for (int frame = 1; frame <= 30; ++frame) {
+        many.Advance(1.f / 60);
+        int expected = 0;
+        for (int i = 0; i < 3000; ++i) expected += 0.01 * (1 + i % 50) > frame / 60.0 + 1e-9;
+        ASSERT_EQ(many.playingCount(), expected) << "frame " << frame;
+    }
+}
+
 TEST(HeadlessAudioDeviceTest, VolumesAreClampedAndEmptyClipsDoNotPlay) {
     HeadlessAudioDevice device;
     VoiceId v = device.Play(Clip("hit", 1), 2.f, false);

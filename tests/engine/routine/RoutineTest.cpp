@@ -172,3 +172,24 @@ TEST_F(RoutineTest, AnInactiveObjectStartsNoRoutine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The owner's routines are linked in start order: those that end in between leave the list
+// without disturbing the rest, which still all stop with their owner.
+TEST_F(RoutineTest, RoutinesEndingInAnyOrderLeaveTheRestStoppableWithTheOwner) {
+    MakeRunner();
+    for (int i = 0; i < 6; ++i) {
+        runner->StartRoutine(runner->SecondsThenMark(i % 2 ? 0.01f : 10.f, "m"));
+        runner->StartRoutine(runner->Forever());
+    }
+    EXPECT_EQ(framesAlive, 12);
+    Frames(2);  // the three short ones are done
+    EXPECT_EQ(framesAlive, 9);
+    runner->StartRoutine(runner->Forever());
+    runner->object().SetActive(false);
+    EXPECT_EQ(framesAlive, 0);
+    EXPECT_EQ(scene->routines().count(), 0u);
+}
+
+}  // namespace

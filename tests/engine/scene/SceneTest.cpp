@@ -236,3 +236,79 @@ TEST_F(SceneTest, ChildrenFollowTheirParentInTheWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+// Thousands of bursts wait out their seconds in one queue: each goes when its own time is up,
+// and those due in the same frame go in the order Destroy was called, whatever their delays.
+TEST_F(SceneTest, TimedDestructionsGoWhenDueAndInCallOrder) {
+    std::vector<SceneObject*> made;
+    Build([&](Scene& s) {
+        for (int i = 0; i < 4; ++i) {
+            SceneObject& o = s.CreateObject("o" + std::to_string(i));
+            o.AddComponent<Recorder>().label = std::to_string(i);
+            made.push_back(&o);
+        }
+    });
+    Frames(1);
+    calls.clear();
+    // Due together at t+0.5 although asked with different delays at different moments.
+    engine::Destroy(*made[2], 0.5f);
+    Seconds(0.25);
+    engine::Destroy(*made[0], 0.25f);
+    engine::Destroy(*made[3], 2.f);
+    engine::Destroy(*made[1], 0.25f);
+    std::vector<SceneObject*> bursts;
+    for (int i = 0; i < 2000; ++i) {
+        SceneObject& b = scene->CreateObject("burst");
+        engine::Destroy(b, 0.02f + 0.05f * static_cast<float>(i % 40));
+        bursts.push_back(&b);
+    }
+    Seconds(0.3);
+    auto destroyed = [] {
+        std::vector<std::string> out;
+        for (auto& c : calls)
+            if (c.ends_with(".destroy")) out.push_back(c);
+        return out;
+    };
+    EXPECT_EQ(destroyed(), (std::vector<std::string>{"2.destroy", "0.destroy", "1.destroy"}));
+    EXPECT_EQ(scene->objectCount(), 1u + 2000 - 50 * 6);  // delays up to 0.27 s are over
+    Seconds(2);
+    EXPECT_EQ(destroyed().back(), "3.destroy");
+    EXPECT_EQ(scene->objectCount(), 0u);
+}
+
+// Children removed in any number and order: the rest keep their order, and removing one more
+// after the list closed its holes still takes the right one.
+TEST_F(SceneTest, ManyChildrenComeAndGoAndTheRestKeepTheirOrder) {
+    SceneObject* parent = nullptr;
+    Build([&](Scene& s) { parent = &s.CreateObject("parent"); });
+    std::vector<Ref<SceneObject>> kids;
+    for (int i = 0; i < 100; ++i)
+        kids.push_back(&scene->CreateObject(std::to_string(i), &parent->transform()));
+    auto names = [&] {
+        std::string out;
+        for (engine::Handle h : parent->transform().children())
+            out += engine::Registry::objects().Get(h)->name + ",";
+        return out;
+    };
+    for (int i = 0; i < 100; ++i)
+        if (i % 3 != 0) engine::Destroy(*kids[i]);
+    Frames(1);
+    std::string expected;
+    for (int i = 0; i < 100; i += 3) expected += std::to_string(i) + ",";
+    EXPECT_EQ(names(), expected);
+    EXPECT_EQ(parent->transform().children().size(), 34u);
+    EXPECT_EQ(engine::Registry::objects().Get(parent->transform().children()[1])->name, "3");
+    kids[99]->transform().SetParent(nullptr);
+    engine::Destroy(*kids[0]);
+    Frames(1);
+    EXPECT_EQ(parent->transform().children().size(), 32u);
+    EXPECT_EQ(engine::Registry::objects().Get(parent->transform().children().at(0))->name, "3");
+    EXPECT_EQ(kids[99]->transform().parent(), nullptr);
+    for (int i = 3; i < 99; i += 3) engine::Destroy(*kids[i]);
+    Frames(1);
+    EXPECT_TRUE(parent->transform().children().empty());
+}
+
+}  // namespace

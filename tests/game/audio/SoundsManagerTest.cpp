@@ -49,8 +49,10 @@ TEST_F(SoundsManagerTest, EachOperationPlaysItsEntryOnACopyThatGoesWhenTheClipEn
 // their full length, and each one was a separate play.
 TEST_F(SoundsManagerTest, ManyHitsInOneFrameMakeAsManyCopiesEachLastingItsClip) {
     BuildAudio(false);
+    const size_t routines = scene->routines().count();
     for (int i = 0; i < 50; ++i) sounds().PlayBallHitSound();
     EXPECT_EQ(Copies("s5"), 50);
+    EXPECT_EQ(scene->routines().count(), routines);  // the copies wait in the manager's queue
     EXPECT_EQ(device().PlaysOf("s5"), 50);
     EXPECT_EQ(device().audibleCount(), 32);
     Frames(35);
