@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -16,8 +17,11 @@ class ChildList {
 public:
     class Iterator {
     public:
+        using iterator_category = std::forward_iterator_tag;
         using value_type = Handle;
         using difference_type = std::ptrdiff_t;
+        using pointer = const Handle*;
+        using reference = Handle;
         Iterator(const Handle* at, const Handle* end) : at_(at), end_(end) { Skip(); }
         Handle operator*() const { return *at_; }
         Iterator& operator++() {
@@ -25,7 +29,18 @@ public:
             Skip();
             return *this;
         }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
         bool operator==(const Iterator& other) const { return at_ == other.at_; }
+        // How many children lie from `from` up to here, as with a vector's iterators.
+        difference_type operator-(const Iterator& from) const {
+            difference_type n = 0;
+            for (const Handle* p = from.at_; p < at_; ++p) n += *p ? 1 : 0;
+            return n;
+        }
 
     private:
         void Skip() {
@@ -44,6 +59,12 @@ public:
         if (holes_ == 0) return slots_[k];
         for (Handle h : *this)
             if (k-- == 0) return h;
+        return {};
+    }
+    Handle front() const { return (*this)[0]; }
+    Handle back() const {
+        for (size_t i = slots_.size(); i-- > 0;)
+            if (slots_[i]) return slots_[i];
         return {};
     }
     Handle at(size_t k) const {
