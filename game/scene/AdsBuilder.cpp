@@ -47,8 +47,9 @@ void BuildFreeCoins(Scene& s, GameFinished& gameOver) {
     click->onClick.clear();
     click->AddListener(Call(coins, &FreeCurrency::OnClick));
     button.label->object().GetComponent<engine::UIRect>()->anchoredPosition = {40, 6};
-    SceneObject& icon = Node(s, "Coin", *button.face, {-220, 0}, {76, 76});
-    Image(icon, art::UiIconCoin(), palette::kBrickText);
+    // A video's play mark: the coins come from watching one.
+    SceneObject& icon = Node(s, "Play", *button.face, {-220, 6}, {64, 64});
+    Image(icon, art::UiIconPlay(), palette::kBrickText);
     PopIn(*button.root, 6 * kStagger);
     gameOver.GetCoinButton = click;
 }

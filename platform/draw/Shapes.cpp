@@ -20,10 +20,11 @@ void Quad(std::vector<engine::PaintVertex>& out, float x0, float y0, float x1, f
 // A quarter disc at (cx, cy) reaching out towards (dx, dy).
 void Corner(std::vector<engine::PaintVertex>& out, float cx, float cy, float r, float dx, float dy,
             engine::Colour c) {
-    constexpr int kSteps = 6;
+    // Large corners (rings, discs) get more steps, so they stay round.
+    const int steps = std::clamp(static_cast<int>(r / 6), 6, 32);
     constexpr float kQuarter = 1.5707964f;
-    for (int i = 0; i < kSteps; ++i) {
-        float a0 = kQuarter * float(i) / kSteps, a1 = kQuarter * float(i + 1) / kSteps;
+    for (int i = 0; i < steps; ++i) {
+        float a0 = kQuarter * float(i) / float(steps), a1 = kQuarter * float(i + 1) / float(steps);
         out.insert(out.end(), {{cx, cy, 0, 0, c},
                                {cx + dx * r * std::cos(a0), cy + dy * r * std::sin(a0), 0, 0, c},
                                {cx + dx * r * std::cos(a1), cy + dy * r * std::sin(a1), 0, 0, c}});
