@@ -2,6 +2,7 @@
 
 #include "engine/backend/sdl/SdlFrameCapture.h"
 #include "engine/backend/sdl/SdlOffscreen.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ bool HeadlessBackend::EnableDrawing(std::string& error, int width, int height,
     }
     offscreen_ = SdlOffscreen::Open(width, height, fonts, error);
     if (!offscreen_) return false;
+    fonts_ = fonts;
     width_ = width;
     height_ = height;
     return true;
@@ -31,8 +33,14 @@ bool HeadlessBackend::EnableDrawing(std::string& error, int width, int height,
 void HeadlessBackend::PollInput(InputState& state) {
     state.screenWidth = width_;
     state.screenHeight = height_;
-    // A recorded game's script carries the window's screen, which then wins.
+    // A recorded game's script carries the window's screen, which then wins, and the picture
+    // is drawn at its size.
     script_.Apply(frame_++, state);
+    if (drawing() && (state.screenWidth != width_ || state.screenHeight != height_)) {
+        std::string error;
+        if (!EnableDrawing(error, state.screenWidth, state.screenHeight, FontFiles(fonts_)))
+            Log::Write("Drawing is off: " + error);
+    }
 }
 
 double HeadlessBackend::FrameSeconds() {

@@ -26,6 +26,7 @@ public:
 
     // Draws from now on into a width x height surface (no video driver needed). False with
     // `error` set when the surface or the fonts cannot be made; the backend then stays blind.
+    // When a recorded script changes the screen, the surface follows it.
     bool EnableDrawing(std::string& error, int width = 540, int height = 960,
                        const FontFiles& fonts = {});
     bool drawing() const { return offscreen_ != nullptr; }
@@ -59,6 +60,7 @@ private:
     HeadlessAudioDevice audio_;
     uint64_t frame_ = 0;
     int width_ = 540, height_ = 960;
+    FontFiles fonts_;
     std::unique_ptr<SdlOffscreen> offscreen_;
     bool painted_ = false;
 };
