@@ -20,5 +20,5 @@ public:
         instance = this;
         currentCamera = GetComponent<engine::Camera>();
     }
-    void VisitRefs(engine::RefVisitor& visit) override { visit(currentCamera); }
+    ZINTRA_REFS(currentCamera)
 };

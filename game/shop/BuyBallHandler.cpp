@@ -214,9 +214,3 @@ void BuyBallHandler::Deactivate() {
     SwipeInput(false);
     ShowShopScreen(false);
 }
-
-void BuyBallHandler::VisitRefs(engine::RefVisitor& visit) {
-    visit(shopItems);
-    visit(selectedItem);
-    visit(shopItemToUse);
-}

@@ -45,7 +45,7 @@ public:
     void OnCreate() override { instance = this; }
     void OnFirstFrame() override;
     void Update() override;
-    void VisitRefs(engine::RefVisitor& visit) override;
+    ZINTRA_REFS(shopItems, selectedItem, shopItemToUse)
 
 private:
     void MoveHolder(float dx);

@@ -68,12 +68,3 @@ void BuyBallMenu::onPlayButtonClick() {
     shop->Deactivate();
     if (BuyItem* item = shop->selectedItem.get()) shop->SetShopItemToUse(*item);
 }
-
-void BuyBallMenu::VisitRefs(engine::RefVisitor& visit) {
-    visit(selectedItemText);
-    visit(selectedItemPriceText);
-    visit(specialPointsText);
-    visit(unlockButton);
-    visit(playButton);
-    visit(bottomSpecialPointImage);
-}

@@ -26,5 +26,6 @@ public:
     void OnCreate() override { instance = this; }
     void OnFirstFrame() override;
     void Update() override;
-    void VisitRefs(engine::RefVisitor& visit) override;
+    ZINTRA_REFS(selectedItemText, selectedItemPriceText, specialPointsText, unlockButton,
+                playButton, bottomSpecialPointImage)
 };

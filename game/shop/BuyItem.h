@@ -23,5 +23,5 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void VisitRefs(engine::RefVisitor& visit) override { visit(sprite); }
+    ZINTRA_REFS(sprite)
 };

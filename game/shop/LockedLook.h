@@ -16,8 +16,5 @@ public:
     void OnCreate() override;
     // After the updates, so a purchase made this frame takes the lock off in the same frame.
     void LateUpdate() override;
-    void VisitRefs(engine::RefVisitor& visit) override {
-        visit(item);
-        visit(overlay);
-    }
+    ZINTRA_REFS(item, overlay)
 };

@@ -17,8 +17,5 @@ public:
 
     // After the screen's own per-frame work, so both show the same frame's item.
     void LateUpdate() override;
-    void VisitRefs(engine::RefVisitor& visit) override {
-        visit(inUseText);
-        visit(priceText);
-    }
+    ZINTRA_REFS(inUseText, priceText)
 };
