@@ -57,6 +57,10 @@ void Autopilot::PollInput(engine::InputState& state) {
             BetweenGames(state, *manager);
         return;
     }
+    if (idle) {
+        if (held_) Release(state);
+        return;
+    }
     if (!wasPlaying_) {
         wasPlaying_ = true;
         heldSeconds_ = 0;

@@ -40,6 +40,8 @@ public:
     // Its trips to the ball shop; off for runs that only measure the field.
     AutopilotShopper shopper;
     AutopilotAdverts adverts;
+    // Presses play and then never touches the field: how long a game lasts with no player.
+    bool idle = false;
 
     void PollInput(engine::InputState& state) override;
     double FrameSeconds() override { return inner_.FrameSeconds(); }
