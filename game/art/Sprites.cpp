@@ -74,13 +74,22 @@ std::shared_ptr<const engine::Image> MakeBallGlow() {
 }
 
 std::shared_ptr<const engine::Image> MakeStopper() {
-    Raster r(240, 40);
-    auto bar = [](float x, float y) { return sdf::RoundedBox(x, y, 119.5f, 19.5f, 19.5f); };
+    // 200 pixels a world unit; the top is the arc the stopper's collider follows.
+    constexpr float kPixels = 200;
+    const float hw = kStopperSize.x * kPixels / 2, hh = kStopperSize.y * kPixels / 2;
+    Raster r(static_cast<int>(2 * hw), static_cast<int>(2 * hh));
+    const float radius = kStopperArcRadius * kPixels;
+    auto bar = [=](float x, float y) {
+        // y runs down: the arc's centre lies below the top edge.
+        float arc = sdf::Circle(x, y - (-hh + radius), radius);
+        return sdf::Intersect(sdf::RoundedBox(x, y, hw - 0.5f, hh - 0.5f, 9), arc);
+    };
     PaintBevelled(r, bar, 8, 0.9f);
     // Two grip notches give the bar a centre the eye can steer by.
     for (float gx : {-7.f, 7.f})
-        r.Fill([gx](float x, float y) { return sdf::Segment(x, y, gx, -6, gx, 6, 1.6f); },
-               Grey(0.55f, 0.5f));
+        r.Fill(
+            [=](float x, float y) { return sdf::Segment(x, y, gx, -hh + 9, gx, -hh + 19, 1.6f); },
+            Grey(0.55f, 0.5f));
     return r.ToImage();
 }
 

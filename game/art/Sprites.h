@@ -23,9 +23,15 @@ inline constexpr engine::Vector kBallSize{0.22f, 0.22f};
 engine::Sprite BallGlow();
 inline constexpr engine::Vector kBallGlowSize{0.5f, 0.5f};
 
-// The paddle: a bevelled capsule. 240x40 (6:1), fills its quad.
+// The paddle: a bevelled bar whose top is a shallow arc, flat in the middle and sloping more
+// towards each end, up to kStopperEndSlope degrees there. 240x44, fills its quad; the arc is
+// the top of its collider too.
 engine::Sprite Stopper();
-inline constexpr engine::Vector kStopperSize{1.2f, 0.2f};
+inline constexpr engine::Vector kStopperSize{1.2f, 0.22f};
+inline constexpr float kStopperEndSlope = 20;
+// The arc's radius, from the half width and the end slope (sin 20 degrees = 0.34202).
+inline constexpr float kStopperArcRadius = kStopperSize.x / 2 / 0.34202014f;
+static_assert(kStopperEndSlope == 20, "kStopperArcRadius is worked out for a 20 degree end");
 
 // The blocker's shield line: a bright core in a soft glow, fading out at both ends.
 // 256x32; the core is the middle eighth of its height.

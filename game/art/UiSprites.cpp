@@ -89,7 +89,80 @@ std::shared_ptr<const engine::Image> MakeCoin() {
     return r.ToImage();
 }
 
+// A speaker cone; with sound waves beside it when on, a cross when off.
+std::shared_ptr<const engine::Image> MakeSpeaker(bool on) {
+    Raster r(96, 96);
+    auto cone = [](float x, float y) {
+        float box = sdf::RoundedBox(x + 22, y, 8, 10, 2);
+        float near = sdf::Triangle(x, y, -13, -10, -13, 10, 6, 26);
+        float far = sdf::Triangle(x, y, -13, -10, 6, 26, 6, -26);
+        return std::min({box, near, far}) - 0.5f;
+    };
+    r.Fill(cone, Grey(1));
+    if (on) {
+        for (float radius : {16.f, 28.f})
+            r.Fill(
+                [=](float x, float y) {
+                    float ring = sdf::Stroke(sdf::Circle(x - 8, y, radius), 3.2f);
+                    // Only the arc in front of the cone.
+                    return sdf::Intersect(ring, -(x - 8 - radius * 0.45f));
+                },
+                Grey(1));
+    } else {
+        for (float s : {-1.f, 1.f})
+            r.Fill([=](float x, float y) { return sdf::Segment(x, y, 18, -13 * s, 40, 13 * s, 4); },
+                   Grey(1));
+    }
+    return r.ToImage();
+}
+
+// A finger's drag: two arrows pointing apart with a dot between them. 192x96.
+std::shared_ptr<const engine::Image> MakeDragArrows() {
+    Raster r(192, 96);
+    auto shape = [](float x, float y) {
+        float shaft = sdf::RoundedBox(x, y, 62, 5, 5);
+        float left = sdf::Triangle(x, y, -92, 0, -60, -26, -60, 26) - 2;
+        float right = sdf::Triangle(x, y, 92, 0, 60, -26, 60, 26) - 2;
+        return std::min({shaft, left, right});
+    };
+    r.Fill(shape, Grey(1, 0.9f));
+    r.Fill([](float x, float y) { return sdf::Circle(x, y, 16); }, Grey(1));
+    return r.ToImage();
+}
+
+// The window's icon, in colour: two bricks, a ball and the stopper under them. 64x64.
+std::shared_ptr<const engine::Image> MakeAppIcon() {
+    Raster r(64, 64);
+    r.Fill([](float x, float y) { return sdf::RoundedBox(x, y, 31.5f, 31.5f, 12); },
+           Colour::Hex(0x151A2E));
+    r.Fill([](float x, float y) { return sdf::RoundedBox(x + 12, y + 14, 10, 8, 3); },
+           Colour::Hex(0x2FC1B4));
+    r.Fill([](float x, float y) { return sdf::RoundedBox(x - 12, y + 14, 10, 8, 3); },
+           Colour::Hex(0xF5607F));
+    r.Fill([](float x, float y) { return sdf::Circle(x - 3, y - 4, 6); }, Colour::Hex(0xFFFFFF));
+    r.Fill([](float x, float y) { return sdf::RoundedBox(x, y - 20, 16, 3.5f, 3.5f); },
+           Colour::Hex(0xF3F0FF));
+    return r.ToImage();
+}
+
 }  // namespace
+
+engine::Sprite UiIconSpeakerOn() {
+    static const engine::Sprite sprite = Make(MakeSpeaker(true));
+    return sprite;
+}
+engine::Sprite UiIconSpeakerOff() {
+    static const engine::Sprite sprite = Make(MakeSpeaker(false));
+    return sprite;
+}
+engine::Sprite DragArrows() {
+    static const engine::Sprite sprite = Make(MakeDragArrows());
+    return sprite;
+}
+std::shared_ptr<const engine::Image> AppIcon() {
+    static const auto image = MakeAppIcon();
+    return image;
+}
 
 engine::Sprite UiButtonWide() {
     static const engine::Sprite sprite = Make(MakeButtonWide());

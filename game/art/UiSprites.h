@@ -17,5 +17,12 @@ engine::Sprite UiIconPlay();
 engine::Sprite UiIconStar();
 engine::Sprite UiIconShare();
 engine::Sprite UiIconCoin();
+// A speaker with sound waves (sound on) and with a cross (sound off), 96x96.
+engine::Sprite UiIconSpeakerOn();
+engine::Sprite UiIconSpeakerOff();
+// Two arrows pointing apart around a dot: "drag sideways". 192x96 (2:1).
+engine::Sprite DragArrows();
+// The window's icon, already in its colours (not for tinting). 64x64.
+std::shared_ptr<const engine::Image> AppIcon();
 
 }  // namespace art

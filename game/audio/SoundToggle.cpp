@@ -11,7 +11,10 @@ void SoundToggle::OnCreate() {
 }
 
 void SoundToggle::Update() {
-    if (!engine::Input::GetKeyDown(engine::Key::M)) return;
+    if (engine::Input::GetKeyDown(engine::Key::M)) Toggle();
+}
+
+void SoundToggle::Toggle() {
     SoundsManager::audioEnabled = !SoundsManager::audioEnabled;
     engine::Prefs::SetInt(kPrefKey, SoundsManager::audioEnabled ? 1 : 0);
     // Heard at once, whichever of the two updates first this frame.

@@ -35,11 +35,15 @@ void PowerupsManager::ActivatePowerUp(int32_t pwrupID) {
     }
 }
 
-void PowerupsManager::BuyPowerUp(int32_t number) {
+int32_t PowerupsManager::CostOf(int32_t number) const {
     // The three power-ups for sale share their numbers with the arming ids.
     const int32_t costs[] = {doubleBallCost, shooterCost, blockerCost};
-    if (number < 0 || number > 2) return;
-    const int32_t cost = costs[number];
+    return number < 0 || number > 2 ? -1 : costs[number];
+}
+
+void PowerupsManager::BuyPowerUp(int32_t number) {
+    const int32_t cost = CostOf(number);
+    if (cost < 0) return;
     auto* scores = ScoreHandler::instance.get();
     if (!scores || cost > scores->specialPoints()) return;
     ActivatePowerUp(number);

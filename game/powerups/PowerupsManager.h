@@ -31,6 +31,8 @@ public:
 
     void ActivatePowerUp(int32_t pwrupID);
     void BuyPowerUp(int32_t number);
+    // The price of a power-up for sale (0 double ball, 1 shooter, 2 blocker); -1 for others.
+    int32_t CostOf(int32_t number) const;
 
     void OnCreate() override { instance = this; }
     void Update() override;

@@ -14,6 +14,11 @@ void GameFinished::Update() {
     if (auto* text = scoreText.get()) text->text = std::to_string(scores->score());
     if (auto* text = highScoreText.get()) text->text = std::to_string(scores->highScore());
     if (auto* text = diamondText.get()) text->text = std::to_string(scores->specialPoints());
+    // The score moves the stored best as it passes it, so the flag of that moment tells.
+    if (SceneObject* badge = newBest.get()) {
+        bool beaten = scores->highscoreScoredInThisSession && scores->score() > 0;
+        if (badge->activeSelf() != beaten) badge->SetActive(beaten);
+    }
 }
 
 void GameFinished::OnBuyBallClick() {

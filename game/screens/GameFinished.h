@@ -14,6 +14,8 @@ public:
     Ref<engine::UIText> scoreText;
     Ref<engine::UIText> highScoreText;
     Ref<engine::UIText> diamondText;
+    // Shown while the game just ended beat the best score that was stored when it began.
+    Ref<SceneObject> newBest;
     // Placed on the screen by the scene; the game itself never touches them.
     Ref<engine::UIText> coinText;
     Ref<engine::Button> GetCoinButton;
@@ -27,5 +29,5 @@ public:
     void Deactivate();
 
     void Update() override;
-    ZINTRA_REFS(scoreText, highScoreText, diamondText, coinText, GetCoinButton)
+    ZINTRA_REFS(scoreText, highScoreText, diamondText, newBest, coinText, GetCoinButton)
 };

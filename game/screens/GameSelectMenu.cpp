@@ -1,5 +1,6 @@
 #include "game/screens/GameSelectMenu.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/screens/MenuHandler.h"
@@ -33,6 +34,7 @@ void GameSelectMenu::OnFirstFrame() {
     // Only a menu of the fresh scene has a first frame after the request.
     startGameOnFirstUpdate_ = startGameAfterReload;
     startGameAfterReload = false;
+    if (auto* text = messageText.get()) text->alpha = 0;
 }
 
 void GameSelectMenu::Update() {
@@ -49,6 +51,10 @@ void GameSelectMenu::Update() {
     if (auto* text = gamesPlayedText.get()) {
         int games = ZintraGameManger::instance ? ZintraGameManger::instance->TotalGamesPlayed() : 0;
         text->text = originalGamesPlayedText + std::to_string(games);
+    }
+    if (auto* text = messageText.get(); text && messageLeft_ > 0) {
+        messageLeft_ -= engine::Time::unscaledDeltaTime;
+        text->alpha = std::clamp(messageLeft_ / 0.4f, 0.f, 1.f);  // fades out at the end
     }
 }
 
@@ -76,5 +82,10 @@ void GameSelectMenu::OnBuyBallButtonClick() {
 void GameSelectMenu::OnRateButtonClick() {
     PlayMenuClick();
     if (auto* rating = GameRatingHandler::instance.get())
-        platform::Store::Get().OpenUrl(rating->androidAppStoreUrl);
+        if (!platform::Store::Get().OpenUrl(rating->androidAppStoreUrl)) ShowMessage();
+}
+
+void GameSelectMenu::ShowMessage() {
+    messageLeft_ = messageSeconds;
+    if (auto* text = messageText.get()) text->alpha = 1;
 }

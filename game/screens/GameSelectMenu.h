@@ -16,6 +16,9 @@ public:
     Ref<engine::UIText> gamesPlayedText;
     std::string originalHighScoreText;
     std::string originalGamesPlayedText;
+    // A short line that says when the store page could not be opened; hidden otherwise.
+    Ref<engine::UIText> messageText;
+    float messageSeconds = 2.5f;
 
     // Set when play was pressed in a scene whose game was already over: that scene reloads,
     // and the fresh scene's menu takes it on its first frame and starts the game on its first
@@ -29,9 +32,11 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void Update() override;
-    ZINTRA_REFS(highscoreText, gamesPlayedText)
+    ZINTRA_REFS(highscoreText, gamesPlayedText, messageText)
 
 private:
     void StartGameAndLeave();
+    void ShowMessage();
     bool startGameOnFirstUpdate_ = false;
+    float messageLeft_ = 0;  // real seconds the message stays
 };

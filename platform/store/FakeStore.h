@@ -1,4 +1,5 @@
-// A store for tests: records every address it is asked to open and opens nothing.
+// A store for tests: records every address it is asked to open and opens nothing; it reports
+// success unless told to fail.
 #pragma once
 
 #include <string>
@@ -12,10 +13,11 @@ class FakeStore : public Store {
 public:
     bool OpenUrl(const std::string& url) override {
         opened.push_back(url);
-        return true;
+        return succeed;
     }
 
     std::vector<std::string> opened;
+    bool succeed = true;
 };
 
 // Puts a fake in use for as long as it lives.

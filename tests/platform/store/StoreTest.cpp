@@ -87,6 +87,15 @@ TEST_F(DesktopStoreLaunchTest, ARefusedAddressStartsNothing) {
     EXPECT_NE(access(out.c_str(), F_OK), 0);
 }
 
+TEST_F(DesktopStoreLaunchTest, AnOpenerThatCannotStartIsAFailure) {
+    for (std::string missing : {folder + "/no-such-opener", std::string("zintra-no-such-opener")}) {
+        DesktopStore store(missing);
+        EXPECT_FALSE(store.OpenUrl("https://example.org/")) << missing;
+    }
+    chmod(opener.c_str(), 0600);  // there, but not a program
+    EXPECT_FALSE(DesktopStore(opener).OpenUrl("https://example.org/"));
+}
+
 TEST(StoreTest, TheFakeStandsInWhileItLives) {
     {
         platform::ScopedFakeStore scoped;

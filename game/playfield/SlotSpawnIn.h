@@ -1,0 +1,28 @@
+// A slot arriving in a new row: its picture grows from nothing to full size in its first
+// moments, so the new row reads as arriving over the old top row that is still sliding away.
+// Only the picture grows (a child that carries the sprite and the number); the slot's collider
+// sits on the slot itself and keeps its size from the first frame.
+#pragma once
+
+#include "game/core/Engine.h"
+
+class SlotSpawnIn : public Component {
+public:
+    ZINTRA_COMPONENT(SlotSpawnIn)
+
+    Ref<SceneObject> look;  // the child holding the slot's pictures
+    float seconds = 0.45f;  // of game time, so slow motion slows it too
+
+    // Scale of the picture `t` seconds into the spawn-in: 0 at the start, 1 from `seconds` on,
+    // with a small overshoot on the way.
+    float ScaleAt(float t) const;
+
+    void OnFirstFrame() override;
+    void Update() override;
+    void VisitRefs(engine::RefVisitor& visit) override { visit(look); }
+
+private:
+    void Place();
+    float elapsed_ = 0;
+    bool done_ = false;
+};
