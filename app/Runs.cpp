@@ -22,6 +22,7 @@
 #include "engine/time/Time.h"
 #include "game/ads/AdNetworksManager.h"
 #include "game/ads/HousePromotions.h"
+#include "game/art/UiSprites.h"
 #include "game/demo/Autopilot.h"
 #include "game/demo/GameRunner.h"
 #include "game/demo/StateDump.h"
@@ -203,6 +204,7 @@ int RunWindow(const Options& options) {
         return RunDemo(demo);
     }
     engine::Log::SetEcho(true);
+    window->SetIcon(*art::AppIcon());
     Prefs::Open(Prefs::DefaultDataFolder());
     uint64_t seed = options.seed.value_or(FreshSeed());
     std::unique_ptr<engine::InputRecorder> recorder;

@@ -24,6 +24,6 @@ inline constexpr engine::Vector kSlowMotionVignetteSize{5.625f, 10.f};
 
 // An hourglass, the slow-motion sign. 128x128.
 engine::Sprite SlowMotionIcon();
-inline constexpr engine::Vector kSlowMotionIconSize{0.9f, 0.9f};
+inline constexpr engine::Vector kSlowMotionIconSize{0.62f, 0.62f};
 
 }  // namespace art

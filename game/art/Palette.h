@@ -24,14 +24,25 @@ inline constexpr Colour kBrickText = Colour::Hex(0x0E1226);
 inline constexpr Colour kBall = Colour::Hex(0xFFFFFF);
 inline constexpr Colour kHeavyBall = Colour::Hex(0xFF8A3D);
 inline constexpr Colour kBallTrail = Colour::Hex(0xBFD0FF, 0.55f);
-inline constexpr Colour kHeavyTrail = Colour::Hex(0xFF7A3D, 0.8f);
 inline constexpr Colour kStopper = Colour::Hex(0xF3F0FF);
 inline constexpr Colour kBlocker = Colour::Hex(0x5CE1FF);
 inline constexpr Colour kSpawnPoint = Colour::Hex(0xFFFFFF, 0.35f);
 
-// Warning line: its own colour and the colour it flashes to.
+// Warning line: its own colour and the colour it flashes to; the bottom line, where a brick
+// ends the game, in the same red but solid.
 inline constexpr Colour kWarning = Colour::Hex(0xFF3B55);
 inline constexpr Colour kWarningFlash = Colour::Hex(0xFFFFFF);
+inline constexpr Colour kBottomLine = Colour::Hex(0xFF3B55, 0.85f);
+
+// The drag strip at the bottom of the screen: a faint lighter band and its rim.
+inline constexpr Colour kDragStrip = Colour::Hex(0x8FA2FF, 0.10f);
+inline constexpr Colour kDragStripRim = Colour::Hex(0x8FA2FF, 0.45f);
+
+// The heavy ball's flame: a white-hot core going orange, inside an outer red flame.
+inline constexpr Colour kFlameCore = Colour::Hex(0xFFF4C2, 0.95f);
+inline constexpr Colour kFlameCoreEnd = Colour::Hex(0xFF9A2E, 0);
+inline constexpr Colour kFlameOuter = Colour::Hex(0xFF6A1E, 0.6f);
+inline constexpr Colour kFlameOuterEnd = Colour::Hex(0xB3121E, 0);
 
 // Pickups: the ring of each badge (the icons carry these colours already).
 inline constexpr Colour kPickupAddBall = Colour::Hex(0x6EDB72);

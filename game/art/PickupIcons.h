@@ -23,6 +23,6 @@ engine::Sprite PickupIcon(Pickup pickup);
 // The ring's colour, for bursts and texts that go with the pickup.
 engine::Colour PickupColour(Pickup pickup);
 
-inline constexpr engine::Vector kPickupSize{0.5f, 0.5f};
+inline constexpr engine::Vector kPickupSize{0.62f, 0.62f};
 
 }  // namespace art

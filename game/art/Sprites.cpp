@@ -74,7 +74,7 @@ std::shared_ptr<const engine::Image> MakeBallGlow() {
 }
 
 std::shared_ptr<const engine::Image> MakeStopper() {
-    // 200 pixels a world unit; the top is the arc the stopper's collider follows.
+    // 200 pixels a world unit (300x52); the top is the arc the stopper's collider follows.
     constexpr float kPixels = 200;
     const float hw = kStopperSize.x * kPixels / 2, hh = kStopperSize.y * kPixels / 2;
     Raster r(static_cast<int>(2 * hw), static_cast<int>(2 * hh));
@@ -146,7 +146,21 @@ std::shared_ptr<const engine::Image> MakeFieldBackground() {
     return r.ToImage();
 }
 
+std::shared_ptr<const engine::Image> MakeDragStripBand() {
+    Raster r(16, 64);
+    r.Blend([](float, float y) {
+        float fromTop = (y + 32) / 64;  // 0 at the top edge, 1 at the bottom
+        return Grey(1, 1 - 0.65f * fromTop);
+    });
+    return r.ToImage();
+}
+
 }  // namespace
+
+engine::Sprite DragStripBand() {
+    static const auto image = MakeDragStripBand();
+    return {image};
+}
 
 engine::Sprite Brick() {
     static const auto image = MakeBrick();

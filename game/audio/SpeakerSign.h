@@ -1,5 +1,7 @@
 // The small speaker in a corner of the screens: it shows whether the sound is on, and a click
-// on it (its button calls SoundToggle::Toggle) switches it, as the M key does.
+// on it (its button calls SoundToggle::Toggle) switches it, as the M key does. It steps aside
+// while the ball shop is open, whose back button has that corner. It sits on the sign's canvas,
+// not on the icon it hides.
 #pragma once
 
 #include "engine/render/Sprite.h"

@@ -18,9 +18,10 @@ public:
 
     Ref<SceneObject> startSpawnerPosition;  // where a new row's first slot goes
     std::vector<Ref<SceneObject>> objectToSpawn;
-    float distanceOffset = FieldLayout::kSlotSpacing;  // slot spacing, and the step of a row move
-    int rowNumber = FieldLayout::kSlotsPerRow;         // slots per row
-    std::vector<Ref<SceneObject>> rowList;             // oldest first; rows are never removed
+    // Slot spacing, and the step of a row move. The scene sets the field's own spacing.
+    float distanceOffset = 0.8f;
+    int rowNumber = FieldLayout::kSlotsPerRow;  // slots per row
+    std::vector<Ref<SceneObject>> rowList;      // oldest first; rows are never removed
     std::vector<Ref<EnemyBricks>> BricksList;
     bool firstSpawn = true;
     bool firstDrop = true;

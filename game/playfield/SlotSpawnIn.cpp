@@ -5,9 +5,12 @@
 float SlotSpawnIn::ScaleAt(float t) const {
     if (seconds <= 0 || t >= seconds) return 1;
     float u = std::clamp(t / seconds, 0.f, 1.f);
-    // An ease-out with a little overshoot: it arrives with a pop, not a crawl.
+    // Nothing while the old top row still covers this place, then an ease-out with a little
+    // overshoot: it arrives with a pop, not a crawl.
+    constexpr float kWait = 0.4f;
+    if (u < kWait) return 0;
     constexpr float kBack = 1.6f;
-    float v = u - 1;
+    float v = (u - kWait) / (1 - kWait) - 1;
     return 1 + v * v * ((kBack + 1) * v + kBack);
 }
 

@@ -1,5 +1,6 @@
-// A slot arriving in a new row: its picture grows from nothing to full size in its first
-// moments, so the new row reads as arriving over the old top row that is still sliding away.
+// A slot arriving in a new row: its picture stays hidden while the old top row slides out of
+// its place, then grows to full size, so the new row reads as arriving instead of printing its
+// numbers over the old row's.
 // Only the picture grows (a child that carries the sprite and the number); the slot's collider
 // sits on the slot itself and keeps its size from the first frame.
 #pragma once
@@ -11,10 +12,10 @@ public:
     ZINTRA_COMPONENT(SlotSpawnIn)
 
     Ref<SceneObject> look;  // the child holding the slot's pictures
-    float seconds = 0.45f;  // of game time, so slow motion slows it too
+    float seconds = 0.5f;   // of game time, as long as a row's slide, and slowed by slow motion
 
-    // Scale of the picture `t` seconds into the spawn-in: 0 at the start, 1 from `seconds` on,
-    // with a small overshoot on the way.
+    // Scale of the picture `t` seconds into the spawn-in: 0 for the first part, 1 from
+    // `seconds` on, with a small overshoot on the way.
     float ScaleAt(float t) const;
 
     void OnFirstFrame() override;

@@ -24,4 +24,15 @@ engine::TrailRenderer& AddTrail(SceneObject& object, float width, Colour colour)
     return trail;
 }
 
+engine::WorldText& AddText(SceneObject& object, std::string text, float height, Colour colour,
+                           int order, bool bold) {
+    auto& label = object.AddComponent<engine::WorldText>();
+    label.text = std::move(text);
+    label.fontHeight = height;
+    label.colour = colour;
+    label.bold = bold;
+    label.sortingOrder = order;
+    return label;
+}
+
 }  // namespace GameScene

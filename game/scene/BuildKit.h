@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/WorldText.h"
 #include "game/core/Engine.h"
 
 namespace GameScene {
@@ -50,6 +52,10 @@ C& AddCollider(SceneObject& object, uint16_t category, uint16_t mask) {
     collider.material = {1, 0};
     return collider;
 }
+
+// A line of text in the world, centred on the object.
+engine::WorldText& AddText(SceneObject& object, std::string text, float height, Colour colour,
+                           int order, bool bold = true);
 
 // A short trail that fades out behind a moving object.
 engine::TrailRenderer& AddTrail(SceneObject& object, float width, Colour colour);

@@ -29,31 +29,26 @@ SceneObject& Burst(Scene& scene, const char* name, engine::Sprite sprite, Colour
     return burst;
 }
 
+// The slow-motion overlay: a vignette over the whole screen, and the hourglass with its sign in
+// the drag strip under the stopper, where no ball ever is and where the finger goes to resume.
 SceneObject& BuildSlowMotionOverlay(Scene& scene) {
     using namespace FieldLayout;
     SceneObject& overlay = scene.CreateObject("SlowMotion");
+    overlay.transform().position({0, kCameraY});
     AddSprite(overlay, art::SlowMotionVignette(),
               {2 * kCameraHalfHeight * kScreenAspect, 2 * kCameraHalfHeight},
               palette::kSlowMotionVignette, Order::Overlay);
+    constexpr float kSignY = kStopperY - 0.95f;
     SceneObject& icon = scene.CreateObject("SlowMotionIcon", &overlay.transform());
-    icon.transform().position({0, -0.2f});
+    icon.transform().position({-1.55f, kSignY});
     AddSprite(icon, art::SlowMotionIcon(), art::kSlowMotionIconSize, palette::kSlowMotionIcon,
               Order::Overlay);
     SceneObject& label = scene.CreateObject("SlowMotionText", &overlay.transform());
-    label.transform().position({0, -1.0f});
-    auto& text = label.AddComponent<engine::WorldText>();
-    text.text = "SLOW MOTION";
-    text.fontHeight = 0.32f;
-    text.bold = true;
-    text.colour = palette::kSlowMotionIcon;
-    text.sortingOrder = Order::Overlay;
+    label.transform().position({0.3f, kSignY});
+    AddText(label, "SLOW MOTION", 0.4f, palette::kSlowMotionIcon, Order::Overlay);
     SceneObject& hint = scene.CreateObject("SlowMotionHint", &overlay.transform());
-    hint.transform().position({0, kControllerY + 0.45f});
-    auto& hintText = hint.AddComponent<engine::WorldText>();
-    hintText.text = "touch here to go on";
-    hintText.fontHeight = 0.24f;
-    hintText.colour = palette::kTextDim;
-    hintText.sortingOrder = Order::Overlay;
+    hint.transform().position({0, kSignY - 0.7f});
+    AddText(hint, "touch here to go on", 0.3f, palette::kTextDim, Order::Overlay, false);
     return overlay;
 }
 
@@ -65,8 +60,9 @@ EffectTemplates BuildEffects(Scene& scene) {
                          {1.2f, 3.2f}, 0.45f);
     auto& hit = fx.brickHit->AddComponent<EnemyBrickHItEffect>();
     hit.particle = fx.brickHit->GetComponent<engine::ParticleSystem>();
+    // A break is the big moment: many bright dots, flung wide.
     fx.brickBreak = &Burst(scene, "BrickBreakBurst", art::ParticleDot(),
-                           Colour::White().WithAlpha(0.9f), 26, 0.14f, {1.5f, 4.5f}, 0.7f);
+                           Colour::White().WithAlpha(0.95f), 48, 0.2f, {2.f, 6.5f}, 0.8f);
     fx.ballLost = &Burst(scene, "BallLostBurst", art::ParticleDot(), palette::kWarning, 16, 0.12f,
                          {0.8f, 2.5f}, 0.6f);
     fx.stopperHit = &Burst(scene, "StopperHitBurst", art::SparkRing(),

@@ -9,9 +9,12 @@
 #include "engine/render/WorldText.h"
 #include "game/art/Palette.h"
 #include "game/art/Sprites.h"
+#include "game/art/UiSprites.h"
 #include "game/core/FieldLayout.h"
 #include "game/playfield/BallStopper.h"
+#include "game/playfield/DragHint.h"
 #include "game/playfield/FieldHud.h"
+#include "game/playfield/StopperArc.h"
 #include "game/playfield/StopperDragControl.h"
 #include "game/scene/BuildKit.h"
 
@@ -21,8 +24,6 @@ namespace palette = art::palette;
 
 namespace GameScene {
 namespace {
-
-constexpr float kStopperEndSlant = 18;  // degrees: a ball off an end leaves at twice this
 
 // The rail is drawn thin; its collider is a thick block behind the inner face, so no push can
 // move a ball through it.
@@ -56,25 +57,30 @@ engine::SpriteRenderer& BuildWalls(Scene& scene) {
                             {kFieldWidth + 2 * thickness, thickness}, {0, 1});
     top.tag = "UpperBoundry";
 
+    // The line a brick must not reach: drawn so the player sees where the game ends.
+    SceneObject& bottom = scene.CreateObject("BottomLine");
+    bottom.transform().position({0, kBottomLineY});
+    AddSprite(bottom, art::WarningLine(), art::kWarningLineSize, palette::kBottomLine,
+              Order::Lines);
+
     SceneObject& line = scene.CreateObject("WarningLine");
     line.transform().position({0, kWarningLineY});
     return AddSprite(line, art::WarningLine(), art::kWarningLineSize,
                      palette::kWarning.WithAlpha(0.35f), Order::Lines);
 }
 
-// A flat middle and two slanted ends: a ball landing on an end leaves at an angle, so the
-// player aims with the stopper's ends.
+// The top is an arc of straight pieces, flat in the middle and steeper towards the ends: the
+// farther from the middle a ball lands, the wider it leaves, so the player aims by where the
+// ball meets the stopper. Nine pieces keep the steps between the pieces' slopes small.
 void StopperColliders(Scene& scene, SceneObject& stopper, BallStopper& logic) {
-    Vector size = art::kStopperSize;
-    AddCollider<engine::BoxCollider>(stopper, Category::Stopper, Category::Ball).size = {size.x / 2,
-                                                                                         size.y};
-    for (float side : {-1.f, 1.f}) {
-        SceneObject& end = scene.CreateObject("StopperEnd", &stopper.transform());
-        end.transform().localPosition = {side * size.x * 3 / 8, -0.01f};
-        end.transform().localRotation = -side * kStopperEndSlant;
-        AddCollider<engine::BoxCollider>(end, Category::Stopper, Category::Ball).size = {
-            size.x / 4 + 0.04f, size.y * 0.7f};
-        end.AddComponent<engine::ContactRelay>().target = &logic;
+    constexpr int kPieces = 9;
+    for (const StopperPiece& piece :
+         StopperArcPieces(art::kStopperSize, art::kStopperEndSlope, kPieces)) {
+        SceneObject& part = scene.CreateObject("StopperPiece", &stopper.transform());
+        part.transform().localPosition = piece.centre;
+        part.transform().localRotation = piece.angle;
+        AddCollider<engine::BoxCollider>(part, Category::Stopper, Category::Ball).size = piece.size;
+        part.AddComponent<engine::ContactRelay>().target = &logic;
     }
 }
 
@@ -87,7 +93,7 @@ SceneObject& BuildStopper(Scene& scene, SceneObject& controller, const EffectTem
     auto& logic = stopper.AddComponent<BallStopper>();
     logic.followTransform = &controller;
     logic.stickHitParticle = fx.stopperHit;
-    logic.doubleScale = {1.5f, 1.5f, 1};  // uniform, so the slanted ends keep their angle
+    logic.doubleScale = {1.5f, 1.5f, 1};  // uniform, so the arc keeps its slopes
     StopperColliders(scene, stopper, logic);
     return stopper;
 }
@@ -98,24 +104,39 @@ void BuildDragControl(Scene& scene, SceneObject& controller, SceneObject& stoppe
     control.controller = &controller;
     control.stopper = &stopper;
     control.wallInnerX = kWallInnerX;
-    // The slanted ends reach a little past the picture's half width.
-    control.stopperHalfWidth = art::kStopperSize.x * 0.53f;
-    control.wallGap = 0.35f;  // wider than a heavy ball
+    control.stopperHalfWidth = art::kStopperSize.x / 2;  // the arc ends at the picture's ends
+    control.wallGap = 0.35f;                             // wider than a heavy ball
+}
+
+// The bottom strip where the finger drags the stopper (and ends slow motion): a faint band
+// across the screen with a rim along its top, and the first game's "drag here" over it.
+void BuildDragStrip(Scene& scene) {
+    constexpr float kHeight = kDragStripTopY - kScreenBottomY;
+    constexpr float kWidth = 2 * kCameraHalfHeight * kScreenAspect;
+    SceneObject& strip = scene.CreateObject("DragStrip");
+    strip.transform().position({0, kScreenBottomY + kHeight / 2});
+    AddSprite(strip, art::DragStripBand(), {kWidth, kHeight}, palette::kDragStrip, Order::Field);
+    SceneObject& rim = scene.CreateObject("DragStripRim");
+    rim.transform().position({0, kDragStripTopY});
+    AddSprite(rim, art::WarningLine(), {kFieldWidth, 0.04f}, palette::kDragStripRim, Order::Lines);
+
+    SceneObject& hint = scene.CreateObject("DragHintSign");
+    hint.transform().position({0, kStopperY - 0.75f});
+    AddSprite(hint, art::DragArrows(), {1.2f, 0.6f}, palette::kText.WithAlpha(0.85f), Order::Hud);
+    SceneObject& words = scene.CreateObject("DragHintText", &hint.transform());
+    words.transform().localPosition = {0, -0.62f};
+    AddText(words, "drag here", 0.36f, palette::kText, Order::Hud);
+    scene.CreateObject("DragHint").AddComponent<DragHint>().hint = &hint;
 }
 
 // The stopper, the controller it follows, the drag that moves them, the ball spawn point and
 // the blocker's shield (off until the power-up runs).
 Field BuildPlayer(Scene& scene, const EffectTemplates& fx) {
     Field field{};
+    // The stopper stands in the strip, so the controller it follows has nothing to show.
     SceneObject& controller = scene.CreateObject("StopperController");
     controller.transform().position({0, kControllerY});
-    AddSprite(controller, art::Stopper(), {0.7f, 0.16f}, palette::kStopper.WithAlpha(0.35f),
-              Order::Stopper);
-
-    SceneObject& track = scene.CreateObject("DragTrack");
-    track.transform().position({0, kControllerY});
-    AddSprite(track, art::WarningLine(), {kFieldWidth - 0.4f, 0.05f},
-              palette::kTextDim.WithAlpha(0.35f), Order::Lines);
+    BuildDragStrip(scene);
 
     SceneObject& stopper = BuildStopper(scene, controller, fx);
     BuildDragControl(scene, controller, stopper);
@@ -139,6 +160,7 @@ Field BuildPlayer(Scene& scene, const EffectTemplates& fx) {
 
 void BuildCamera(Scene& scene) {
     SceneObject& object = scene.CreateObject("Main Camera");
+    object.transform().position({0, kCameraY});
     auto& camera = object.AddComponent<engine::Camera>();
     camera.orthographicSize = kCameraHalfHeight;
     camera.backgroundColour = palette::kBackground;
@@ -156,14 +178,8 @@ void BuildBallCount(Scene& scene) {
     SceneObject& count = scene.CreateObject("BallCount");
     auto& hud = count.AddComponent<FieldHud>();
     SceneObject& object = scene.CreateObject("Balls");
-    object.transform().position({0.55f, kStopperY - 0.35f});
-    auto& text = object.AddComponent<engine::WorldText>();
-    text.fontHeight = 0.22f;
-    text.colour = palette::kTextDim;
-    text.align = engine::TextAlign::Center;
-    text.bold = true;
-    text.sortingOrder = Order::Hud;
-    hud.balls = &text;
+    object.transform().position({0.7f, kStopperY - 0.4f});
+    hud.balls = &AddText(object, "", 0.26f, palette::kTextDim, Order::Hud);
 }
 
 }  // namespace GameScene

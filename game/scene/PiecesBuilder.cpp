@@ -18,11 +18,14 @@
 #include "game/pickups/PowerUpsIncreaseStopper.h"
 #include "game/pickups/PowerUpsShield.h"
 #include "game/pickups/PowerUpsThreeBall.h"
+#include "game/playfield/BrickHitFlash.h"
 #include "game/playfield/EnemyBricks.h"
 #include "game/playfield/EnemyManager.h"
 #include "game/playfield/FireBall.h"
+#include "game/playfield/FlameLook.h"
 #include "game/playfield/HeroBall.h"
 #include "game/playfield/HeroBallHandler.h"
+#include "game/playfield/SlotSpawnIn.h"
 #include "game/powerups/PowerUp_Blocker.h"
 #include "game/powerups/PowerUp_DoubleBall.h"
 #include "game/powerups/PowerUp_Shooter.h"
@@ -35,22 +38,38 @@ namespace palette = art::palette;
 namespace GameScene {
 namespace {
 
+// A slot's pictures sit on a child, so a new slot can grow into place while its collider,
+// on the slot itself, has its full size from the start.
+SceneObject& SlotPicture(Scene& scene, SceneObject& slot) {
+    SceneObject& picture = scene.CreateObject("Picture", &slot.transform());
+    slot.AddComponent<SlotSpawnIn>().look = &picture;
+    return picture;
+}
+
 SceneObject& BrickTemplate(Scene& scene, const EffectTemplates& fx) {
     SceneObject& brick = scene.CreateTemplate("Brick");
     brick.tag = "EnemyBrick";
-    auto& sprite =
-        AddSprite(brick, art::Brick(), art::kBrickSize, palette::kBrickLow, Order::Bricks);
     AddCollider<engine::BoxCollider>(brick, Category::Brick, Category::Ball | Category::Shot).size =
         art::kBrickSize;
-    auto& animation = brick.AddComponent<engine::Animation>();
+    SceneObject& picture = SlotPicture(scene, brick);
+    auto& sprite =
+        AddSprite(picture, art::Brick(), art::kBrickSize, palette::kBrickLow, Order::Bricks);
+    // The hit punch scales the picture only: the collider never changes size.
+    auto& animation = picture.AddComponent<engine::Animation>();
     animation.AddClip(engine::AnimationClip::ScalePunch("Hit", 0.16f, 1.12f));
 
-    SceneObject& label = scene.CreateObject("Life", &brick.transform());
-    auto& text = label.AddComponent<engine::WorldText>();
-    text.fontHeight = 0.34f;
-    text.bold = true;
-    text.colour = palette::kBrickText;
-    text.sortingOrder = Order::BrickText;
+    // The flash is laid over the picture (drawn after it), clear until a hit.
+    SceneObject& flashObject = scene.CreateObject("HitFlash", &picture.transform());
+    auto& flash = AddSprite(flashObject, art::Brick(), art::kBrickSize,
+                            Colour::White().WithAlpha(0), Order::Bricks);
+
+    SceneObject& label = scene.CreateObject("Life", &picture.transform());
+    auto& text = AddText(label, "", 0.42f * FieldLayout::kSlotSpacing, palette::kBrickText,
+                         Order::BrickText);
+
+    auto& hit = brick.AddComponent<BrickHitFlash>();
+    hit.flash = &flash;
+    hit.number = &label;
 
     auto& logic = brick.AddComponent<EnemyBricks>();
     logic.spriteRend = &sprite;
@@ -67,12 +86,34 @@ template <class Reward>
 SceneObject& PickupTemplate(Scene& scene, const char* name, art::Pickup icon) {
     SceneObject& pickup = scene.CreateTemplate(name);
     pickup.tag = "Pickup";
-    AddSprite(pickup, art::PickupIcon(icon), art::kPickupSize, Colour::White(), Order::Pickups);
+    AddSprite(SlotPicture(scene, pickup), art::PickupIcon(icon), art::kPickupSize, Colour::White(),
+              Order::Pickups);
     auto& trigger = AddCollider<engine::CircleCollider>(pickup, Category::Pickup, Category::Ball);
-    trigger.radius = 0.2f;
+    trigger.radius = 0.4f * art::kPickupSize.x;
     trigger.isTrigger = true;
     pickup.AddComponent<Reward>();
     return pickup;
+}
+
+// The heavy ball's flame: the heavy trail is its hot core; an outer flame that flickers and an
+// orange glow round the ball sit on a child that FlameLook shows with the core.
+engine::TrailRenderer& HeavyFlame(Scene& scene, SceneObject& ball) {
+    auto& core = AddTrail(ball, 0.2f, palette::kFlameCore);
+    core.endColour = palette::kFlameCoreEnd;
+    core.time = 0.16f;
+    SceneObject& flame = scene.CreateObject("Flame", &ball.transform());
+    auto& outer = AddTrail(flame, 0.42f, palette::kFlameOuter);
+    outer.endColour = palette::kFlameOuterEnd;
+    outer.time = 0.3f;
+    outer.sortingOrder = Order::Trails - 1;
+    AddSprite(flame, art::BallGlow(), art::kBallGlowSize, palette::kFlameOuter, Order::Trails);
+    auto& look = ball.AddComponent<FlameLook>();
+    look.core = &core;
+    look.flame = &flame;
+    look.outer = &outer;
+    look.outerWidth = outer.startWidth;
+    flame.SetActive(false);
+    return core;
 }
 
 SceneObject& BallTemplate(Scene& scene) {
@@ -90,7 +131,7 @@ SceneObject& BallTemplate(Scene& scene) {
     logic.rigid = &body;
     logic.graphics = &graphics;
     logic.normalTrail = &AddTrail(ball, 0.16f, palette::kBallTrail);
-    logic.heavyTrail = &AddTrail(ball, 0.28f, palette::kHeavyTrail);
+    logic.heavyTrail = &HeavyFlame(scene, ball);
     logic.heavyTrail->enabled(false);
     return ball;
 }
@@ -117,16 +158,17 @@ SceneObject& ShotTemplate(Scene& scene, const EffectTemplates& fx) {
 }
 
 // The brick and pickup templates a row slot may receive, each listed as often as it should
-// come up. A row holds about four bricks, a gap and every other row an extra ball: enough to
-// keep up with a row every five seconds when the player aims well, not when they do not.
+// come up. A row holds about four bricks, a gap and most rows an extra ball: enough to keep up
+// with a row every five seconds when the player aims well, not when they do not. (A row now
+// reaches the bottom line in six steps, not seven, so a row brings an extra ball more often.)
 void FillSlots(EnemyManager& rows, SceneObject& brick, SceneObject& empty,
                const std::vector<SceneObject*>& pickups, SceneObject& addBall) {
     auto add = [&](SceneObject& slot, int times) {
         for (int i = 0; i < times; ++i) rows.objectToSpawn.push_back(&slot);
     };
-    add(brick, 22);
+    add(brick, 20);
     add(empty, 6);
-    add(addBall, 3);
+    add(addBall, 4);
     for (SceneObject* pickup : pickups) add(*pickup, 1);
 }
 

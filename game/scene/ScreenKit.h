@@ -23,6 +23,7 @@ inline constexpr int Menu = 10;
 inline constexpr int GameOver = 20;
 inline constexpr int Shop = 30;
 inline constexpr int Notice = 40;  // over everything
+inline constexpr int Sign = 35;  // the speaker sign, over every screen but notices
 }  // namespace ScreenOrder
 
 // Anchors: where in the parent an element is pinned.

@@ -78,6 +78,10 @@ static bool DisplayAvailable() {
     return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+// Small enough for any desktop, large enough that the screens' texts stay readable.
+constexpr int kMinimumWidth = 270;
+constexpr int kMinimumHeight = 480;
+
 bool SdlBackend::Create(const SdlBackendOptions& options, std::string& error) {
     if (!DisplayAvailable()) {
         error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
@@ -101,7 +105,7 @@ bool SdlBackend::Create(const SdlBackendOptions& options, std::string& error) {
         return false;
     }
     fullscreen_ = options.fullscreen;
-    SDL_SetWindowMinimumSize(window_, 180, 320);
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
@@ -267,12 +271,46 @@ void SdlBackend::Pace(int targetFrameRate) {
 }
 
 void SdlBackend::ToggleFullscreen() {
-    fullscreen_ = !fullscreen_;
-    if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Log::Write(std::string("Cannot switch full screen: ") + SDL_GetError());
-        fullscreen_ = !fullscreen_;
+    // SDL takes a full-screen switch as done and reports the display's size, but with no window
+    // manager nothing resizes the window: the picture would be laid out for the display and
+    // cropped by the window. So the size is also set by hand, each way, before the viewport is
+    // worked out again.
+    if (!fullscreen_) {
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+        SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+            SDL_SetWindowPosition(window_, display.x, display.y);
+            SDL_SetWindowSize(window_, display.w, display.h);
+        }
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            Log::Write(std::string("Cannot switch full screen: ") + SDL_GetError());
+        fullscreen_ = true;
+    } else {
+        if (SDL_SetWindowFullscreen(window_, 0) != 0)
+            Log::Write(std::string("Cannot leave full screen: ") + SDL_GetError());
+        if (windowedW_ > 0 && windowedH_ > 0) {
+            SDL_SetWindowSize(window_, windowedW_, windowedH_);
+            SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+        }
+        fullscreen_ = false;
     }
     UpdateViewport();
+}
+
+void SdlBackend::windowSize(int& width, int& height) const {
+    SDL_GetWindowSize(window_, &width, &height);
+}
+
+void SdlBackend::SetIcon(const Image& icon) {
+    if (icon.width <= 0 || icon.height <= 0) return;
+    // SDL reads the pixels while setting the icon and keeps its own copy.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4,
+        SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace engine

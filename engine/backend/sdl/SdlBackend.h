@@ -54,8 +54,15 @@ public:
     // loop's afterDraw); anywhere else it returns false.
     bool SaveScreenshot(const std::string& path) override;
 
+    // Full screen over the whole display and back to the window it was. Also without a window
+    // manager, where the display's size is asked for explicitly (and the window's own size and
+    // place on the way back), so the picture is always laid out for the window as it really is.
     void ToggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
+    // The window's size in screen points, as SDL knows it.
+    void windowSize(int& width, int& height) const;
+    // The window's icon (taskbar, switcher); the image is copied.
+    void SetIcon(const Image& icon);
     // Where the game area lies in the output, in output pixels.
     const PixelRect& viewport() const { return viewport_; }
     // False when the mixer could not open and the game plays silently.
@@ -82,6 +89,7 @@ private:
     bool pointerHeld_ = false;
     bool focusLost_ = false;
     bool fullscreen_ = false;
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;  // before full screen
     bool painting_ = false;
     bool screenshotMisuseLogged_ = false;
     Clock::time_point lastFrame_ = Clock::now();

@@ -56,6 +56,34 @@ TEST(SdlBackendTest, WideWindowPaintsTheGameAreaBetweenBars) {
     EXPECT_FALSE(fs::exists(file));
 }
 
+// Full screen and back, twice: each time the picture is laid out for the window as it is, and
+// the second toggle brings the window back to its own size.
+TEST(SdlBackendTest, FullScreenAndBackLaysThePictureOutForTheRealWindow) {
+    OPEN_OR_SKIP(backend, 540, 960);
+    InputState state;
+    for (int round = 0; round < 2; ++round) {
+        backend->ToggleFullscreen();
+        backend->PollInput(state);
+        EXPECT_TRUE(backend->fullscreen());
+        int w = 0, h = 0;
+        backend->windowSize(w, h);
+        const PixelRect& full = backend->viewport();
+        EXPECT_NEAR(double(full.w) / full.h, 9.0 / 16, 0.01);
+        EXPECT_LE(full.w, w * 4);  // within the (possibly denser) output of the window
+        backend->ToggleFullscreen();
+        backend->PollInput(state);
+        EXPECT_FALSE(backend->fullscreen());
+        backend->windowSize(w, h);
+        EXPECT_EQ(w, 540);
+        EXPECT_EQ(h, 960);
+        const PixelRect& back = backend->viewport();
+        EXPECT_EQ(back.x, 0);
+        EXPECT_EQ(back.y, 0);
+        EXPECT_EQ(state.screenHeight, back.h);
+        EXPECT_NEAR(double(back.w) / back.h, 9.0 / 16, 0.01);
+    }
+}
+
 TEST(SdlBackendTest, FrameSecondsAreMeasuredAndPaceHoldsTheRate) {
     OPEN_OR_SKIP(backend, 540, 960);
     backend->FrameSeconds();

@@ -15,6 +15,7 @@
 #include "game/art/Raster.h"
 #include "game/art/Sdf.h"
 #include "game/art/Sprites.h"
+#include "game/art/UiSprites.h"
 
 using engine::Image;
 using engine::Sprite;
@@ -52,7 +53,7 @@ std::vector<Case> AllSprites() {
         {"Brick", art::Brick, 128, 128, Shape::Round, true},
         {"Ball", art::Ball, 64, 64, Shape::Round, true},
         {"BallGlow", art::BallGlow, 64, 64, Shape::Glow, true},
-        {"Stopper", art::Stopper, 240, 40, Shape::Round, true},
+        {"Stopper", art::Stopper, 300, 52, Shape::Round, true},
         {"Blocker", art::Blocker, 256, 32, Shape::Glow, true},
         {"WarningLine", art::WarningLine, 256, 16, Shape::Glow, true},
         {"SideWall", art::SideWall, 32, 64, Shape::Overlay, true},
@@ -62,6 +63,10 @@ std::vector<Case> AllSprites() {
         {"SparkRing", art::SparkRing, 96, 96, Shape::Overlay, true},
         {"SlowMotionVignette", art::SlowMotionVignette, 144, 256, Shape::Overlay, true},
         {"SlowMotionIcon", art::SlowMotionIcon, 128, 128, Shape::Overlay, true},
+        {"DragStripBand", art::DragStripBand, 16, 64, Shape::Overlay, true},
+        {"SpeakerOn", art::UiIconSpeakerOn, 96, 96, Shape::Overlay, true},
+        {"SpeakerOff", art::UiIconSpeakerOff, 96, 96, Shape::Overlay, true},
+        {"DragArrows", art::DragArrows, 192, 96, Shape::Overlay, true},
     };
     for (int i = 0; i < art::kPickupCount; ++i) {
         cases.push_back({"Pickup" + std::to_string(i),
