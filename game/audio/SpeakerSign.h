@@ -17,5 +17,5 @@ public:
     engine::Sprite soundOff;
 
     void LateUpdate() override;
-    void VisitRefs(engine::RefVisitor& visit) override { visit(icon); }
+    ZINTRA_REFS(icon)
 };

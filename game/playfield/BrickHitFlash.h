@@ -20,10 +20,7 @@ public:
 
     void OnContact(const engine::Contact& contact) override;
     void Update() override;
-    void VisitRefs(engine::RefVisitor& visit) override {
-        visit(flash);
-        visit(number);
-    }
+    ZINTRA_REFS(flash, number)
 
 private:
     void Show();

@@ -16,7 +16,7 @@ public:
 
     void OnCreate() override;
     void Update() override;
-    void VisitRefs(engine::RefVisitor& visit) override { visit(hint); }
+    ZINTRA_REFS(hint)
 
 private:
     bool done_ = false;

@@ -17,11 +17,7 @@ public:
     float flicker = 0.22f;  // share of the width that comes and goes
 
     void LateUpdate() override;
-    void VisitRefs(engine::RefVisitor& visit) override {
-        visit(core);
-        visit(flame);
-        visit(outer);
-    }
+    ZINTRA_REFS(core, flame, outer)
 
 private:
     double clock_ = 0;

@@ -20,7 +20,7 @@ public:
 
     void OnFirstFrame() override;
     void Update() override;
-    void VisitRefs(engine::RefVisitor& visit) override { visit(look); }
+    ZINTRA_REFS(look)
 
 private:
     void Place();

@@ -30,11 +30,7 @@ public:
 
     void OnCreate() override;
     void Update() override;
-    void VisitRefs(engine::RefVisitor& visit) override {
-        visit(face);
-        visit(label);
-        visit(price);
-    }
+    ZINTRA_REFS(face, label, price)
 
 private:
     enum class Answer { None, Bought, Refused };
