@@ -11,7 +11,9 @@
 //
 // FRAME_BENCH_FRAMES (default 600; a quarter of it at 16,384 balls) and FRAME_BENCH_WARMUP
 // (default 120) set the frame counts; FRAME_BENCH_PAINT_FRAMES (default 20) the painted frames
-// of the phase table; --benchmark_filter=BM_FramePhases runs the phase table alone.
+// of the phase table; --benchmark_filter=BM_FramePhases runs the phase table alone. The limit
+// probe then steps the physics alone with more balls than a frame can carry (32,768 and
+// 65,536); FRAME_BENCH_PROBE=0 leaves it out.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -542,10 +544,10 @@ void PrintPhases() {
         "\nphases of a frame, ms (paint: SDL software renderer off screen, %d frames; ratios to "
         "raw Box2D stepping the same bodies in one world)\n",
         kPaintFrames);
-    std::printf("%6s %9s %9s %9s %9s | %9s %9s %9s | %8s %8s %8s | %9s %7s %6s %7s %7s\n",
-                "balls", "physics", "updates", "drawlist", "paint", "no draw", "+list",
-                "raw b2d", "phys/raw", "nodr/raw", "list/raw", "vertices", "calls", "texts",
-                "objects", "drawbl");
+    std::printf("%6s %9s %9s %9s %9s | %9s %9s %9s | %8s %8s %8s | %9s %7s %6s %7s %7s\n", "balls",
+                "physics", "updates", "drawlist", "paint", "no draw", "+list", "raw b2d",
+                "phys/raw", "nodr/raw", "list/raw", "vertices", "calls", "texts", "objects",
+                "drawbl");
     for (auto& [n, r] : phaseResults) {
         double noDraw = r.ms[kPhysics] + r.ms[kUpdates];
         double withList = noDraw + r.ms[kDrawList];
@@ -559,6 +561,30 @@ void PrintPhases() {
     std::printf("(raw Box2D sharded as the engine was, %d balls a world:", kEngineBallsPerWorld);
     for (auto& [n, r] : phaseResults) std::printf(" N=%d %.3f ms", n, r.shardedMs);
     std::printf(")\n");
+}
+
+// The limit: the physics step alone, in the game's field, with more balls than the rest of a
+// frame could carry at 120 Hz.
+std::map<int, double> probes;  // ms a physics step, by N
+
+void BM_PhysicsLimit(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Game g;
+    if (!SetUp(g, n, state)) return;
+    engine::PhysicsWorld& physics = g.run->scene().physics();
+    auto t0 = Clock::now();
+    for (auto _ : state) {
+        physics.Step(static_cast<float>(kFrameSeconds));
+        physics.DispatchEvents();
+    }
+    probes[n] = 1e3 * Since(t0) / static_cast<double>(state.iterations());
+}
+
+void PrintProbe() {
+    if (probes.empty()) return;
+    std::printf("\nlimit probe: the physics step alone (with its events), game field, 1/120 s\n");
+    for (auto& [n, ms] : probes)
+        std::printf("N=%-6d physics %8.3f ms  %6.1f ns a ball\n", n, ms, 1e6 * ms / n);
 }
 
 // Keeps each run's time per iteration for the summary.
@@ -619,10 +645,18 @@ int main(int argc, char** argv) {
             ->Arg(n)
             ->Iterations(FramesFor(n))
             ->Unit(benchmark::kMillisecond);
+    const char* probe = std::getenv("FRAME_BENCH_PROBE");
+    if (!probe || std::string(probe) != "0")
+        for (int n : {32768, 65536})
+            benchmark::RegisterBenchmark("BM_PhysicsLimit", BM_PhysicsLimit)
+                ->Arg(n)
+                ->Iterations(std::max(1, kFrames / 4))
+                ->Unit(benchmark::kMillisecond);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintSummary();
     PrintPhases();
+    PrintProbe();
     benchmark::Shutdown();
     return 0;
 }

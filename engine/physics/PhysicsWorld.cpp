@@ -23,6 +23,11 @@ void PhysicsWorld::Step(float dt) {
     const float h = n > 0 ? dt / static_cast<float>(n) : 0;
     for (int i = 0; i < n; ++i) {
         impl_->NoteStepStarts();
+        if (!impl_->solver.balls.empty()) {
+            // Before the shards move the kinematic bodies: the field as it stands at the start.
+            impl_->LoadField();
+            impl_->solver.Step(h, impl_->events);
+        }
         impl_->StepShards(h);
         impl_->KeepOutOfStatics(h);
     }
@@ -45,6 +50,10 @@ void PhysicsWorld::gravity(Vector g) {
 
 size_t PhysicsWorld::bodyCount() const {
     return impl_->liveCount;
+}
+
+size_t PhysicsWorld::solverBallCount() const {
+    return impl_->solver.balls.size();
 }
 
 size_t PhysicsWorld::queuedEventCount() const {
@@ -111,6 +120,7 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
 
 Vector PhysicsWorld::VelocityOf(const Body& body) const {
     const Impl::Slot& s = impl_->slots[body.slot_];
+    if (s.ball >= 0) return physics::ToUnits(impl_->solver.balls[s.ball].velocity);
     return physics::ToUnits(s.swept ? s.ownVelocity : s.body->GetLinearVelocity());
 }
 

@@ -16,6 +16,10 @@ class PhysicsWorld {
 public:
     // The longest sub-step: a longer frame is cut into equal sub-steps no longer than this.
     static constexpr float maxSubStep = 1.f / 60.f;
+    // Whether worlds made from now on move balls (moving circles that meet no other moving
+    // body, bounce at full speed and feel no gravity) in their own solver instead of Box2D.
+    // Off, everything is Box2D's, as the tests' yardstick.
+    static inline bool ballSolver = true;
 
     PhysicsWorld();
     ~PhysicsWorld();
@@ -34,6 +38,8 @@ public:
 
     // Objects simulated now (one body each, whether it has a Body or colliders only).
     size_t bodyCount() const;
+    // Of those, the balls that the ball solver moves.
+    size_t solverBallCount() const;
     // Events waiting for DispatchEvents.
     size_t queuedEventCount() const;
     // Sub-steps taken by the last Step.

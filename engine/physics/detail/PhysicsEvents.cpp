@@ -44,6 +44,15 @@ void PhysicsEvents::BeginContact(b2Contact* contact) {
     queue_.push_back({b, a, -m.normal, {m.points[0], m.points[1]}, count, false});
 }
 
+void PhysicsEvents::QueueContact(Handle a, Handle b, b2Vec2 normal, b2Vec2 point) {
+    queue_.push_back({a, b, normal, {point, {0, 0}}, 1, false});
+    queue_.push_back({b, a, -normal, {point, {0, 0}}, 1, false});
+}
+
+void PhysicsEvents::QueueTrigger(Handle sensor, Handle other) {
+    queue_.push_back({sensor, other, {}, {}, 0, true});
+}
+
 void PhysicsEvents::Dispatch() {
     dispatching_.swap(queue_);
     for (const Event& e : dispatching_) Deliver(e);

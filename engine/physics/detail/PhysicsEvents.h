@@ -17,6 +17,10 @@ public:
     PhysicsEvents();
 
     void BeginContact(b2Contact* contact) override;
+    // The same two events from the ball solver: `a` and `b` began to touch, `normal` from a to
+    // b; and `other` entered the trigger `sensor`.
+    void QueueContact(Handle a, Handle b, b2Vec2 normal, b2Vec2 point);
+    void QueueTrigger(Handle sensor, Handle other);
 
     // Calls OnContact / OnTriggerEnter for every queued event, in the order they happened.
     // A receiver that is gone or switched off by its turn is skipped; one pending destruction

@@ -210,16 +210,19 @@ int32_t PhysicsWorld::Impl::CreateSlot(SceneObject& object, Body* component) {
         FilterKey filter = FilterOf(object);
         std::vector<FilterKey> blocked;
         classes.Add(filter, blocked);
-        int shard = ChooseShard(filter);  // may open a shard, copying the field into it
+        slots[index].filter = filter;
+        // A ball for the solver needs no shard of its own: its Box2D body is only kept.
+        int shard = FitsSolver(slots[index]) ? 0 : ChooseShard(filter);  // may open a shard
         Slot& s = slots[index];
-        s.filter = filter;
         s.shard = shard;
         ++shardLoad[shard];
         s.body = MakeBox2DBody(s, index, World(shard), s.ownVelocity, 0);
         for (const FilterKey& k : blocked)
             for (Slot& other : slots)
-                if (other.body && other.type == BodyType::Dynamic && other.filter == k)
+                if (other.body && other.type == BodyType::Dynamic && other.filter == k) {
                     MoveToShard(other, 0);
+                    Resolve(other);
+                }
     } else {
         Slot& s = slots[index];
         s.body = MakeBox2DBody(s, index, World(0), s.ownVelocity, 0);
@@ -234,12 +237,14 @@ int32_t PhysicsWorld::Impl::CreateSlot(SceneObject& object, Body* component) {
         auto* collider = dynamic_cast<Collider*>(c.get());
         if (collider && collider->isActiveAndEnabled()) AddFixture(s, *collider);
     }
+    Resolve(slots[index]);
     return index;
 }
 
 void PhysicsWorld::Impl::DestroySlot(int32_t index) {
     Slot& s = slots[index];
     if (!s.body) return;
+    if (s.ball >= 0) LeaveSolver(s, false);
     if (s.component) {
         s.component->velocity_ =
             physics::ToUnits(s.swept ? s.ownVelocity : s.body->GetLinearVelocity());
@@ -266,6 +271,7 @@ void PhysicsWorld::Impl::DestroySlot(int32_t index) {
 }
 
 void PhysicsWorld::Impl::MoveToShard(Slot& s, int shard) {
+    if (s.ball >= 0) LeaveSolver(s, true);
     if (s.shard == shard) return;
     std::vector<Collider*> colliders = CollidersOf(s);
     b2Vec2 v = s.body->GetLinearVelocity();
@@ -284,16 +290,20 @@ void PhysicsWorld::Impl::Reconsider(Slot& s) {
     if (s.type != BodyType::Dynamic || s.object->isDestroying() || !s.object->activeInHierarchy())
         return;
     FilterKey filter = FilterOf(*s.object);
-    if (filter == s.filter) return;
-    classes.Remove(s.filter);
-    std::vector<FilterKey> blocked;
-    classes.Add(filter, blocked);
-    s.filter = filter;
-    if (!classes.Spreadable(filter)) MoveToShard(s, 0);
-    for (const FilterKey& k : blocked)
-        for (Slot& other : slots)
-            if (other.body && other.type == BodyType::Dynamic && other.filter == k)
-                MoveToShard(other, 0);
+    if (filter != s.filter) {
+        classes.Remove(s.filter);
+        std::vector<FilterKey> blocked;
+        classes.Add(filter, blocked);
+        s.filter = filter;
+        if (!classes.Spreadable(filter)) MoveToShard(s, 0);
+        for (const FilterKey& k : blocked)
+            for (Slot& other : slots)
+                if (other.body && other.type == BodyType::Dynamic && other.filter == k) {
+                    MoveToShard(other, 0);
+                    Resolve(other);
+                }
+    }
+    Resolve(s);
 }
 
 void PhysicsWorld::Impl::AddFixture(Slot& slot, Collider& collider) {
@@ -361,9 +371,14 @@ void PhysicsWorld::Impl::ApplyBodyFields(int32_t index) {
         body->SetGravityScale(b.gravityScale);
         body->SetAwake(true);
     });
+    Resolve(s);
 }
 
 void PhysicsWorld::Impl::SetVelocity(Slot& s, b2Vec2 v) {
+    if (s.ball >= 0) {
+        solver.balls[s.ball].velocity = v;
+        return;
+    }
     if (s.swept) {
         s.ownVelocity = v;
         return;
@@ -380,7 +395,7 @@ void PhysicsWorld::Impl::NoteStepStarts() {
     stepStarts.resize(slots.size());
     for (size_t i = 0; i < slots.size(); ++i) {
         const Slot& s = slots[i];
-        if (!s.body || s.type != BodyType::Dynamic) continue;
+        if (!s.body || s.type != BodyType::Dynamic || s.ball >= 0) continue;
         stepStarts[i] = {s.body->GetWorldCenter(), s.body->GetLinearVelocity().Length()};
     }
 }
@@ -434,7 +449,7 @@ float Clearance(b2Body& body) {
 void PhysicsWorld::Impl::KeepOutOfStatics(float h) {
     for (size_t i = 0; i < slots.size(); ++i) {
         Slot& s = slots[i];
-        if (!s.body || s.type != BodyType::Dynamic) continue;
+        if (!s.body || s.type != BodyType::Dynamic || s.ball >= 0) continue;
         b2Body& body = *s.body;
         const StepStart& start = stepStarts[i];
         b2Vec2 end = body.GetWorldCenter();
@@ -469,6 +484,7 @@ void PhysicsWorld::Impl::PushMovedTransforms(float dt) {
         if (!(pose.scale == s.scale)) {
             s.scale = pose.scale;
             RebuildFixtures(s);
+            if (s.ball >= 0) UpdateSolverBall(s);  // the heavy ball's size
         }
         if (pose.position.x == s.x && pose.position.y == s.y && pose.degrees == s.degrees) continue;
         b2Vec2 target = ToMetres(pose.position);
@@ -477,6 +493,11 @@ void PhysicsWorld::Impl::PushMovedTransforms(float dt) {
         s.x = pose.position.x;
         s.y = pose.position.y;
         s.degrees = pose.degrees;
+        if (s.ball >= 0) {
+            solver.balls[s.ball].position = target;
+            if (turn != 0) UpdateSolverBall(s);
+            continue;
+        }
         // A kinematic mover (a sliding row) is carried to its new pose by velocity over the
         // step, so Box2D sees it sweep and pushes balls ahead of it. Teleported onto a ball,
         // it would leave Box2D to pull them apart, and that can shove the ball through a wall.
@@ -518,11 +539,12 @@ void PhysicsWorld::Impl::WriteBackPoses() {
                 ForEachCopy(s, [&](b2Body* b) { b->SetTransform(p, angle); });
                 continue;
             }
-        } else if (!s.body->IsAwake()) {
+        } else if (s.ball < 0 && !s.body->IsAwake()) {
             continue;
         }
-        Vector p = physics::ToUnits(s.body->GetPosition());
-        float degrees = s.body->GetAngle() * kDegrees;
+        Vector p =
+            physics::ToUnits(s.ball >= 0 ? solver.balls[s.ball].position : s.body->GetPosition());
+        float degrees = s.ball >= 0 ? s.degrees : s.body->GetAngle() * kDegrees;
         Transform& t = *s.transform;
         if (!t.parent()) {
             t.localPosition.x = p.x;

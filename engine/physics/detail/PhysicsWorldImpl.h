@@ -17,6 +17,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/FilterClasses.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/BallSolver.h"
 #include "engine/physics/detail/PhysicsEvents.h"
 
 namespace engine {
@@ -46,9 +47,10 @@ struct PhysicsWorld::Impl {
         // The world pose last pushed to or read from the body: a transform that differs was
         // moved by code since.
         float x = 0, y = 0, degrees = 0;
-        Vector scale;              // the world scale the fixtures were built for
-        bool refused = false;      // its transform's pose was refused last step (PhysicsGuard)
-        bool swept = false;        // a kinematic body carried to its new pose by velocity this step
+        Vector scale;          // the world scale the fixtures were built for
+        int32_t ball = -1;     // its place in the ball solver; its Box2D body is switched off then
+        bool refused = false;  // its transform's pose was refused last step (PhysicsGuard)
+        bool swept = false;    // a kinematic body carried to its new pose by velocity this step
         b2Vec2 ownVelocity{0, 0};  // what the game set, put back after a sweep
         float ownSpin = 0;
         std::vector<Fixture> fixtures;
@@ -73,6 +75,13 @@ struct PhysicsWorld::Impl {
     void SetVelocity(Slot& slot, b2Vec2 v);
 
     void StepShards(float h);
+    // The ball solver: which bodies it moves (see BallSolver.h), and the field it meets.
+    bool FitsSolver(const Slot& slot) const;
+    void Resolve(Slot& slot);  // joins, leaves or brings its ball up to date
+    void JoinSolver(Slot& slot);
+    void LeaveSolver(Slot& slot, bool handBack);
+    void UpdateSolverBall(Slot& slot);
+    void LoadField();
     // Around each sub-step: where the moving bodies start, and then a check that none went
     // through a static body on the way (see KeepOutOfStatics in the source).
     void NoteStepStarts();
@@ -89,6 +98,8 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> CollidersOf(const Slot& slot) const;
 
     physics::PhysicsEvents events;
+    physics::BallSolver solver;
+    bool solverOn = PhysicsWorld::ballSolver;
     b2Vec2 gravityMetres{0, -9.81f};
     std::vector<std::unique_ptr<b2World>> shards;
     std::vector<int> shardLoad;  // dynamic bodies per shard
