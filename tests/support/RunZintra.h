@@ -30,9 +30,34 @@ inline std::string ZintraPath() {
     return std::string(ZINTRA_BINARY_DIR) + "/zintra";
 }
 
+// The child's environment: this process's, with the setup's changes.
+inline std::vector<std::string> ChildEnvironment(const RunSetup& setup) {
+    std::map<std::string, std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        size_t eq = entry.find('=');
+        if (eq != std::string::npos) env[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    for (const std::string& key : setup.unset) env.erase(key);
+    for (const auto& [key, value] : setup.env) env[key] = value;
+    std::vector<std::string> entries;
+    for (const auto& [key, value] : env) entries.push_back(key + "=" + value);
+    return entries;
+}
+
 inline RunResult RunZintra(const std::vector<std::string>& args, const RunSetup& setup = {}) {
-    int out[2];
     RunResult result;
+    // Everything the child needs is made before the fork: between fork and exec a process
+    // with other threads may only make plain system calls.
+    std::string path = ZintraPath();
+    std::vector<char*> argv{path.data()};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> entries = ChildEnvironment(setup);
+    std::vector<char*> envp;
+    for (std::string& e : entries) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    int out[2];
     if (pipe(out) != 0) return result;
     pid_t pid = fork();
     if (pid == 0) {
@@ -41,14 +66,8 @@ inline RunResult RunZintra(const std::vector<std::string>& args, const RunSetup&
         close(out[0]);
         close(out[1]);
         if (!setup.cwd.empty() && chdir(setup.cwd.c_str()) != 0) _exit(126);
-        for (const auto& [key, value] : setup.env) setenv(key.c_str(), value.c_str(), 1);
-        for (const std::string& key : setup.unset) unsetenv(key.c_str());
-        std::string path = ZintraPath();
-        std::vector<char*> argv{path.data()};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
         alarm(setup.timeoutSeconds);
-        execv(path.c_str(), argv.data());
+        execve(path.c_str(), argv.data(), envp.data());
         _exit(127);
     }
     close(out[1]);
