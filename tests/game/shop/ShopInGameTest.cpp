@@ -222,6 +222,10 @@ TEST_F(ShopInGameTest, BuyingAndChoosingASkinThenPlayingWearsItOnEveryBall) {
     for (int i = 0; i < 5; ++i) HeroBallHandler::instance->AddNewBall({0, 0});
     Frames(1);
     ExpectBallsWear("TANGERINE");
+    // A choice made while balls are in play shows on all of them in the next frame.
+    Shop().SetShopItemToUse(Item("PEARL"));
+    Frames(1);
+    ExpectBallsWear("PEARL");
 }
 
 TEST_F(ShopInGameTest, OneCoinShortLeavesTheSkinLockedAndTheBalanceAsItWas) {
