@@ -1,5 +1,6 @@
 #include "game/ads/FreeCurrency.h"
 
+#include "engine/ui/UIGraphic.h"
 #include "game/ads/AdNetworksManager.h"
 #include "game/core/Saturating.h"
 #include "game/core/Util.h"
@@ -46,7 +47,9 @@ void FreeCurrency::OnVideoSkipped() {
     Util::ShowPopUp(platform::ProductName(), kSkippedMessage);
 }
 
+// Faded, so that it looks as spent as it is.
 void FreeCurrency::Update() {
     if (!clicked_) return;
     if (auto* b = button()) b->pressable = false;
+    if (auto* face = GetComponent<engine::UIGraphic>()) face->alpha = kSpentAlpha;
 }

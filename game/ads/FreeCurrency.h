@@ -16,6 +16,7 @@ public:
     int32_t minCoinsToReward = 10;  // inclusive
     int32_t maxCoinsToReward = 31;  // exclusive
 
+    static constexpr float kSpentAlpha = 0.45f;
     static constexpr const char* kSkippedMessage =
         "Please watch the entire video to get the reward!";
 
