@@ -115,6 +115,8 @@ TEST_F(BrokenRulesTest, StartingARoutineThatHasFinished) {
     // Dropped, and its frame freed.
     EXPECT_FALSE(started);
     EXPECT_EQ(framesAlive, 0);
+#else
+    frame.destroy();  // the start died in a child process; this one still owns the frame
 #endif
 }
 
