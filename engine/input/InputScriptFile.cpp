@@ -33,22 +33,30 @@ Words Split(const std::string& text) {
     }
 }
 
+// `text` with every byte that `escape` picks written as `prefix` and two hex digits.
+std::string EscapeBytes(const std::string& text, const char* prefix,
+                        bool (*escape)(unsigned char)) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (escape(c)) {
+            char hex[3];
+            std::snprintf(hex, sizeof hex, "%02X", c);
+            out += prefix;
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 // A message quotes the file's own words, which may be any bytes: it shows them as \xNN and
 // keeps to a terminal line or two.
 std::string Printable(const std::string& text) {
     constexpr size_t kMost = 160;
-    std::string shown;
-    for (unsigned char c : text) {
-        if (shown.size() >= kMost) return shown + "...";
-        if (c < 0x20 || c >= 0x7F) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            shown += hex;
-        } else {
-            shown += static_cast<char>(c);
-        }
-    }
-    return shown;
+    auto control = [](unsigned char c) { return c < 0x20 || c >= 0x7F; };
+    std::string shown = EscapeBytes(text.substr(0, kMost), "\\x", control);
+    return text.size() > kMost ? shown + "..." : shown;
 }
 
 class Parser {
@@ -306,17 +314,8 @@ std::optional<ScriptFile> LoadInputScript(const std::string& path, InputScript& 
 }
 
 std::string EscapeScriptWord(const std::string& text) {
-    std::string word;
-    for (unsigned char c : text) {
-        if (c <= 0x20 || c >= 0x7F || c == '%' || c == '#') {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            word += hex;
-        } else {
-            word += static_cast<char>(c);
-        }
-    }
-    return word;
+    auto special = [](unsigned char c) { return c <= 0x20 || c >= 0x7F || c == '%' || c == '#'; };
+    return EscapeBytes(text, "%", special);
 }
 
 std::optional<std::string> UnescapeScriptWord(const std::string& word) {
