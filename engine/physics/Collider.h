@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/Vector.h"
 #include "engine/scene/Component.h"
@@ -17,10 +18,11 @@ struct PhysicsMaterial {
 
 // A collider's outline in the object's local units, before its scale.
 struct ColliderShape {
-    enum class Kind { Box, Circle };
+    enum class Kind { Box, Circle, Polygon };
     Kind kind = Kind::Box;
     Vector size = Vector{1, 1};  // box
     float radius = 0.5f;         // circle
+    std::vector<Vector> points;  // polygon: convex, local units, at most 8
 };
 
 class Collider : public Component {

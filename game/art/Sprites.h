@@ -30,10 +30,10 @@ inline constexpr engine::Vector kBallGlowSize{0.55f, 0.55f};
 // the top of its collider too.
 engine::Sprite Stopper();
 inline constexpr engine::Vector kStopperSize{1.5f, 2 * FieldLayout::kStopperHalfHeight};
-inline constexpr float kStopperEndSlope = 20;
-// The arc's radius, from the half width and the end slope (sin 20 degrees = 0.34202).
-inline constexpr float kStopperArcRadius = kStopperSize.x / 2 / 0.34202014f;
-static_assert(kStopperEndSlope == 20, "kStopperArcRadius is worked out for a 20 degree end");
+inline constexpr float kStopperEndSlope = 24;
+// The arc's radius, from the half width and the end slope (sin 24 degrees = 0.40674).
+inline constexpr float kStopperArcRadius = kStopperSize.x / 2 / 0.40673664f;
+static_assert(kStopperEndSlope == 24, "kStopperArcRadius is worked out for a 24 degree end");
 
 // The blocker's shield line: a bright core in a soft glow, fading out at both ends.
 // 256x32; the core is the middle eighth of its height.

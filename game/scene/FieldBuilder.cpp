@@ -4,7 +4,7 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/ContactRelay.h"
+#include "engine/physics/PolygonCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
 #include "game/art/Palette.h"
@@ -69,19 +69,13 @@ engine::SpriteRenderer& BuildWalls(Scene& scene) {
                      palette::kWarning.WithAlpha(0.35f), Order::Lines);
 }
 
-// The top is an arc of straight pieces, flat in the middle and steeper towards the ends: the
+// The top is an arc of straight edges, flat in the middle and steeper towards the ends: the
 // farther from the middle a ball lands, the wider it leaves, so the player aims by where the
-// ball meets the stopper. Nine pieces keep the steps between the pieces' slopes small.
-void StopperColliders(Scene& scene, SceneObject& stopper, BallStopper& logic) {
-    constexpr int kPieces = 9;
-    for (const StopperPiece& piece :
-         StopperArcPieces(art::kStopperSize, art::kStopperEndSlope, kPieces)) {
-        SceneObject& part = scene.CreateObject("StopperPiece", &stopper.transform());
-        part.transform().localPosition = piece.centre;
-        part.transform().localRotation = piece.angle;
-        AddCollider<engine::BoxCollider>(part, Category::Stopper, Category::Ball).size = piece.size;
-        part.AddComponent<engine::ContactRelay>().target = &logic;
-    }
+// ball meets the stopper. Eight points on the arc make one polygon of seven edges.
+void StopperCollider(SceneObject& stopper) {
+    AddCollider<engine::PolygonCollider>(stopper, Category::Stopper, Category::Ball).points =
+        StopperOutline(art::kStopperSize, art::kStopperEndSlope,
+                       engine::PolygonCollider::kMaxPoints);
 }
 
 SceneObject& BuildStopper(Scene& scene, SceneObject& controller, const EffectTemplates& fx) {
@@ -94,7 +88,7 @@ SceneObject& BuildStopper(Scene& scene, SceneObject& controller, const EffectTem
     logic.followTransform = &controller;
     logic.stickHitParticle = fx.stopperHit;
     logic.doubleScale = {1.5f, 1.5f, 1};  // uniform, so the arc keeps its slopes
-    StopperColliders(scene, stopper, logic);
+    StopperCollider(stopper);
     return stopper;
 }
 

@@ -324,6 +324,15 @@ void PhysicsWorld::Impl::AddFixtureTo(Slot& slot, Collider& collider, b2Body* bo
         circle.m_radius = std::max(r, kMinExtent) * physics::kMetresPerUnit;
         circle.m_p = centre;
         def.shape = &circle;
+    } else if (shape.kind == ColliderShape::Kind::Polygon && shape.points.size() >= 3) {
+        b2Vec2 corners[b2_maxPolygonVertices];
+        int count = static_cast<int>(std::min<size_t>(shape.points.size(), b2_maxPolygonVertices));
+        for (int i = 0; i < count; ++i) {
+            Vector p = shape.points[static_cast<size_t>(i)] + collider.offset;
+            corners[i] = ToMetres(p.x * s.x, p.y * s.y);
+        }
+        box.Set(corners, count);
+        def.shape = &box;
     } else {
         float hx = std::max(shape.size.x * std::fabs(s.x) * 0.5f, kMinExtent);
         float hy = std::max(shape.size.y * std::fabs(s.y) * 0.5f, kMinExtent);
