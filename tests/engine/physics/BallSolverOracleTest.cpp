@@ -164,17 +164,32 @@ protected:
             SceneObject& stopper = s.CreateObject("stopper");
             stopper.transform().localPosition = {0, -3.4f};
             stopper.AddComponent<engine::Body>().type = engine::BodyType::Kinematic;
-            Box(stopper, {0.5f, 0.2f}, kStopper, kBall);
             auto& drag = stopper.AddComponent<StopperDrag>();
             drag.amplitude = uniform(0, 1.8f);
             drag.rate = uniform(0.5f, 4);
             drag.phase = uniform(0, 6.28f);
             drag.growAt = uniform(0, 3);
-            for (float side : {-1.f, 1.f}) {
-                SceneObject& end = s.CreateObject("end", &stopper.transform());
-                end.transform().localPosition = {side * 0.375f, -0.01f};
-                end.transform().localRotation = -side * 18;
-                Box(end, {0.29f, 0.14f}, kStopper, kBall);
+            auto piece = [&](Vector at, float degrees, Vector size) {
+                SceneObject& part = s.CreateObject("piece", &stopper.transform());
+                part.transform().localPosition = at;
+                part.transform().localRotation = degrees;
+                Box(part, size, kStopper, kBall);
+            };
+            if (rng() % 2) {
+                // A flat middle and two slanted ends.
+                piece({0, 0}, 0, {0.5f, 0.2f});
+                for (float side : {-1.f, 1.f})
+                    piece({side * 0.375f, -0.01f}, -side * 18, {0.29f, 0.14f});
+            } else {
+                // An arc of nine straight pieces, 1.5 wide, 20 degrees steep at the ends.
+                const float end = 20 * 3.14159265f / 180, radius = 0.75f / std::sin(end);
+                for (int k = 0; k < 9; ++k) {
+                    float mid = -end + 2 * end * (static_cast<float>(k) + 0.5f) / 9;
+                    float chord = 2 * radius * std::sin(end / 9);
+                    Vector top{radius * std::sin(mid), radius * (std::cos(mid) - 1)};
+                    Vector down{-std::sin(mid), -std::cos(mid)};
+                    piece(top + down * 0.06f, -mid * 180 / 3.14159265f, {chord, 0.12f});
+                }
             }
             if (rng() % 2) {
                 SceneObject& blocker = s.CreateObject("blocker");
