@@ -176,9 +176,13 @@ TEST_F(FirstMinutesTest, ANewRowGrowsInWithWholeCollidersAndHitsFlashOverTheTint
     ASSERT_TRUE(bricks && flash);
     bricks->life = 5;
     Frames(1);
-    HeroBallHandler::instance->AddNewBall(brick.transform().position() - Vector{0, 0.8f});
+    // Above the new row, under the top wall: the ball goes up, bounces and comes down on it
+    // (below it stand the older rows, whatever they hold).
+    HeroBallHandler::instance->AddNewBall(brick.transform().position() + Vector{0, 0.75f});
     for (int i = 0; i < 60 && bricks->life == 5; ++i) Frames(1);
     ASSERT_EQ(bricks->life, 4) << "the ball never reached the brick";
+    // One hit is enough: the ball stops (a ball at rest stays at rest) and the flash can fade.
+    HeroBallHandler::instance->ballList.back()->rigid->velocity({0, 0});
     EXPECT_GT(flash->flash->colour.a, 0.3f);
     EXPECT_GT(bricks->textMesh->object().transform().localScale.x, 1.05f);
     EXPECT_EQ(bricks->spriteRend->colour, bricks->colorA) << "life 4 shows colorA, unflashed";
