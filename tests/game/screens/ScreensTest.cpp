@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
+#include "game/art/UiSprites.h"
+#include "game/audio/SoundToggle.h"
 #include "game/audio/SoundsManager.h"
 #include "game/powerups/PowerupsManager.h"
 #include "game/scene/ScreensBuilder.h"
@@ -11,6 +15,7 @@
 #include "game/screens/GamePlay.h"
 #include "game/screens/GameSelectMenu.h"
 #include "game/screens/MenuHandler.h"
+#include "game/screens/PowerUpBuyButton.h"
 #include "game/session/MainGameHandler.h"
 #include "game/session/PlayManager.h"
 #include "game/session/ScoreHandler.h"
@@ -285,6 +290,89 @@ TEST_F(ScreensTest, BuyButtonsBuyTheirPowerUpAndLabelsShowPrices) {
     Press("GamePlayHud", "BuyBlocker");
     EXPECT_GT(powers->blocker_tmr, 0);
     EXPECT_EQ(ScoreHandler::instance->specialPoints(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreensTest, RateSaysSoWhenTheStorePageCannotBeOpened) {
+    platform::ScopedFakeStore store;
+    BuildGame();
+    auto* message = FindBelow(ScreenObject("MainMenu"), "Message")->GetComponent<engine::UIText>();
+    Press("MainMenu", "RateButton");
+    Frames(1);
+    EXPECT_EQ(message->alpha, 0.f) << "the page opened: nothing to say";
+
+    store.fake.succeed = false;
+    Press("MainMenu", "RateButton");
+    Frames(1);
+    EXPECT_EQ(message->alpha, 1.f);
+    Seconds(GameSelectMenu::instance->messageSeconds + 0.1);
+    EXPECT_EQ(message->alpha, 0.f);
+}
+
+TEST_F(ScreensTest, NewBestShowsOnlyWhenTheGameBeatTheStoredBest) {
+    for (int score : {10, 42, 43}) {  // the stored best is 42
+        SCOPED_TRACE(score);
+        engine::Prefs::SetInt(ScoreHandler::kHighScoreKey, 42);
+        BuildGame();
+        Press("MainMenu", "PlayButton");
+        MainGameHandler::instance->IncreaseScore(score);
+        EndTheGame();
+        EXPECT_EQ(ScreenObject("GameOver").activeSelf(), true);
+        EXPECT_EQ(FindBelow(ScreenObject("GameOver"), "NewBest")->activeSelf(), score > 42);
+    }
+}
+
+TEST_F(ScreensTest, BuyButtonsThatCannotBePaidLookDimAndAnswerEveryPress) {
+    BuildGame();
+    PowerupsManager* powers = PowerupsManager::instance.get();
+    powers->doubleBallCost = 30;
+    powers->shooterCost = 5;
+    Press("MainMenu", "PlayButton");
+    Frames(1);
+    auto face = [&](const char* button) {
+        return FindBelow(*FindBelow(ScreenObject("GamePlayHud"), button), "Face");
+    };
+    auto* dear = face("BuyDoubleBall")->GetComponent<PowerUpBuyButton>();
+    auto* cheap = face("BuyShooter")->GetComponent<PowerUpBuyButton>();
+    EXPECT_FALSE(dear->affordable());  // 9 points
+    EXPECT_TRUE(cheap->affordable());
+    EXPECT_NE(dear->face->colour, dear->faceColour);
+    EXPECT_EQ(cheap->face->colour, cheap->faceColour);
+
+    // A refused press buys nothing and shakes the button; a paid one swells it.
+    auto* dearRect = face("BuyDoubleBall")->GetComponent<engine::UIRect>();
+    float still = dearRect->anchoredPosition.x;
+    Press("GamePlayHud", "BuyDoubleBall");
+    Frames(3);
+    EXPECT_EQ(ScoreHandler::instance->specialPoints(), 9);
+    EXPECT_NE(dearRect->anchoredPosition.x, still);
+    EXPECT_NE(dear->price->colour, dear->textColour);
+    Press("GamePlayHud", "BuyShooter");
+    Frames(3);
+    EXPECT_EQ(ScoreHandler::instance->specialPoints(), 4);
+    EXPECT_GT(face("BuyShooter")->transform().localScale.x, 1.f);
+    Seconds(0.5);
+    EXPECT_EQ(dearRect->anchoredPosition.x, still);
+    EXPECT_EQ(face("BuyShooter")->transform().localScale.x, 1.f);
+    EXPECT_FALSE(cheap->affordable()) << "4 points left";
+}
+
+TEST_F(ScreensTest, TheSpeakerSignShowsTheSoundAndSwitchesIt) {
+    BuildGame();
+    SceneObject* speaker = FindBelow(ScreenObject("SoundSign"), "Speaker");
+    ASSERT_TRUE(speaker);
+    auto* icon = speaker->GetComponent<engine::UIImage>();
+    bool before = SoundsManager::audioEnabled;
+    EXPECT_EQ(icon->sprite, before ? art::UiIconSpeakerOn() : art::UiIconSpeakerOff());
+    Press("SoundSign", "Speaker");
+    Frames(1);
+    EXPECT_EQ(SoundsManager::audioEnabled, !before);
+    EXPECT_EQ(icon->sprite, before ? art::UiIconSpeakerOff() : art::UiIconSpeakerOn());
+    EXPECT_EQ(engine::Prefs::GetInt(SoundToggle::kPrefKey, -1), before ? 0 : 1);
+    SoundToggle::Toggle();  // as it was, for the tests after this one
 }
 
 }  // namespace
