@@ -316,4 +316,26 @@ TEST_F(CarouselTest, WheelAndArrowKeysStepOneItemAndEscapeIsBack) {
     EXPECT_TRUE(Shown("MainMenu"));
 }
 
+// The shop screen from the first frame it is open: exactly one of its two buttons, and the
+// price with its coin only for a skin not yet owned.
+TEST_F(CarouselTest, TheScreenShowsOneButtonAndThePriceOnlyForALockedSkinFromItsFirstFrame) {
+    struct Case {
+        int selected;
+        bool locked;
+    };
+    for (Case c : {Case{0, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.selected);
+        BuildShop(kRow);
+        Centre(c.selected);
+        Frames(1);
+        Shop().Activate();
+        Frames(1);
+        EXPECT_EQ(Screen().unlockButton->activeSelf(), c.locked);
+        EXPECT_EQ(Screen().playButton->activeSelf(), !c.locked);
+        EXPECT_EQ(Screen().bottomSpecialPointImage->enabled(), c.locked);
+        EXPECT_EQ(Screen().selectedItemPriceText->enabled(), c.locked);
+        EXPECT_EQ(Screen().selectedItemText->text, kRow[c.selected].name);
+    }
+}
+
 }  // namespace
