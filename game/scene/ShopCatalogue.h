@@ -1,8 +1,9 @@
 // The ball skins on sale, in display order, with their names and prices in coins. The first is
-// free and is the ball the game starts with. An autopilot game earns about ten coins, so the
-// first skin takes a few games and the last is a goal for the long run; prices rise by about a
-// third from one skin to the next. A name is shown to the player and stored in the save, and
-// names a scene object: it must be unique in the scene and hold no comma.
+// free and is the ball the game starts with. Prices rise by a quarter to two thirds from one skin
+// to the next: the first takes a few games' coins, the last is a goal for the long run (the demo's
+// autopilot, earning some twenty coins a game, buys the first after 3 games and owns them all
+// after about 170). A name is shown to the player and stored in the save, and names a scene
+// object: it must be unique in the scene and hold no comma.
 #pragma once
 
 #include <cstdint>
