@@ -302,11 +302,13 @@ void Put(uint64_t* list, int& count, uint64_t key) {
 }
 }  // namespace
 
-// Whether a ball centred at `p` is clear of every solid shape but `except`.
+// Whether a ball centred at `p` is clear of the solid shapes that have the last word over
+// `except`: static ones clearly larger (a wall beside a brick, not the brick of the next row).
 bool BallSolver::Clear(const SolverBall& ball, b2Vec2 p, uint32_t except) const {
+    const float area = 2 * shapes_[except].area;
     for (uint32_t i : candidates_) {
         const FieldShape& s = shapes_[i];
-        if (i == except || s.sensor || !Meets(s, ball)) continue;
+        if (i == except || s.sensor || s.moving || s.area <= area || !Meets(s, ball)) continue;
         b2Vec2 n;
         if (Distance(s, p, n) < BounceDistance(ball.radius, s.skin) - kTolerance) return false;
     }
@@ -314,8 +316,9 @@ bool BallSolver::Clear(const SolverBall& ball, b2Vec2 p, uint32_t except) const 
 }
 
 // The way out of a shape the ball is inside of. A centre inside the outline leaves through
-// the nearest face that leads into free room, so that a brick appearing on a ball beside a
-// wall does not push it into the wall; with no such face, through the nearest one.
+// the nearest face that does not lead into a larger static shape, so that a brick appearing
+// on a ball beside a wall does not push it into the wall; with no such face, through the
+// nearest one.
 b2Vec2 BallSolver::Exit(const SolverBall& ball, uint32_t index, b2Vec2 c, float d,
                         b2Vec2& n) const {
     const FieldShape& s = shapes_[index];
