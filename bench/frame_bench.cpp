@@ -39,6 +39,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UI.h"
+#include "game/core/FieldLayout.h"
 #include "game/demo/Autopilot.h"
 #include "game/demo/GameRunner.h"
 #include "game/playfield/BallStopper.h"
@@ -311,7 +312,9 @@ int Escaped() {
     for (auto& ref : HeroBallHandler::instance->ballList)
         if (HeroBall* b = ref.get()) {
             Vector p = b->transform().position();
-            if (std::abs(p.x) > 2.82f || p.y > 4.62f) ++out;
+            if (std::abs(p.x) > FieldLayout::kWallInnerX + 0.02f ||
+                p.y > FieldLayout::kTopWallInnerY + 0.02f)
+                ++out;
         }
     return out;
 }

@@ -108,8 +108,9 @@ void PhysicsWorld::Impl::LoadField() {
         normals[1] = -n;
         solver.AddPolygon(base, corners, normals, 2);
     };
-    for (const Slot& s : slots) {
-        if (!s.body || s.type == BodyType::Dynamic || !s.body->IsEnabled()) continue;
+    for (int32_t i : FieldSlots()) {
+        const Slot& s = slots[i];
+        if (!s.body->IsEnabled()) continue;
         const b2Body& body = *s.body;
         const b2Transform& xf = body.GetTransform();
         physics::FieldShape base;

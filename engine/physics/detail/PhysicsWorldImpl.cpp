@@ -233,6 +233,7 @@ int32_t PhysicsWorld::Impl::CreateSlot(SceneObject& object, Body* component) {
     Slot& s = slots[index];
     slotByObject[Key(object)] = index;
     ++liveCount;
+    if (s.type != BodyType::Dynamic) fieldDirty = true;
     for (auto& c : object.components()) {
         auto* collider = dynamic_cast<Collider*>(c.get());
         if (collider && collider->isActiveAndEnabled()) AddFixture(s, *collider);
@@ -260,6 +261,7 @@ void PhysicsWorld::Impl::DestroySlot(int32_t index) {
             World(static_cast<int>(k + 1)).DestroyBody(s.copies[k]);
     }
     slotByObject.erase(Key(*s.object));
+    if (s.type != BodyType::Dynamic) fieldDirty = true;
     s.body = nullptr;
     s.copies.clear();
     s.object = nullptr;
@@ -396,8 +398,37 @@ void PhysicsWorld::Impl::SetVelocity(Slot& s, b2Vec2 v) {
 }
 
 void PhysicsWorld::Impl::StepShards(float h) {
-    // Iteration counts as Box2D advises; our bodies rarely stack, so they are seldom all used.
-    for (auto& w : shards) w->Step(h, 8, 3);
+    for (size_t k = 0; k < shards.size(); ++k) {
+        // Iteration counts as Box2D advises; our bodies rarely stack, so they are seldom all
+        // used.
+        if (shardLoad[k] > 0) {
+            shards[k]->Step(h, 8, 3);
+            continue;
+        }
+        // Nothing in it that Box2D moves itself (the balls are the solver's): a step would
+        // only walk its bodies. The kinematic ones are carried to where the step would take
+        // them.
+        for (int32_t i : FieldSlots()) {
+            Slot& s = slots[i];
+            b2Body* b = k == 0 ? s.body : s.copies[k - 1];
+            if (b->GetType() != b2_kinematicBody) continue;
+            b2Vec2 v = b->GetLinearVelocity();
+            float w = b->GetAngularVelocity();
+            if (v.x == 0 && v.y == 0 && w == 0) continue;
+            b->SetTransform(b->GetPosition() + h * v, b->GetAngle() + h * w);
+        }
+    }
+}
+
+const std::vector<int32_t>& PhysicsWorld::Impl::FieldSlots() {
+    if (fieldDirty) {
+        fieldSlots.clear();
+        for (size_t i = 0; i < slots.size(); ++i)
+            if (slots[i].body && slots[i].type != BodyType::Dynamic)
+                fieldSlots.push_back(static_cast<int32_t>(i));
+        fieldDirty = false;
+    }
+    return fieldSlots;
 }
 
 void PhysicsWorld::Impl::NoteStepStarts() {

@@ -82,6 +82,8 @@ struct PhysicsWorld::Impl {
     void LeaveSolver(Slot& slot, bool handBack);
     void UpdateSolverBall(Slot& slot);
     void LoadField();
+    // The slots of bodies that do not move by themselves (walls, bricks, pickups, stopper).
+    const std::vector<int32_t>& FieldSlots();
     // Around each sub-step: where the moving bodies start, and then a check that none went
     // through a static body on the way (see KeepOutOfStatics in the source).
     void NoteStepStarts();
@@ -113,6 +115,8 @@ struct PhysicsWorld::Impl {
     };
     std::vector<StepStart> stepStarts;  // by slot, for the sub-step being taken
     size_t liveCount = 0;
+    std::vector<int32_t> fieldSlots;  // see FieldSlots
+    bool fieldDirty = true;
     int lastSubSteps = 0;
 };
 
