@@ -110,10 +110,12 @@ TEST_F(AdsInSceneTest, TwoGamesWithTheirAdverts) {
     EndTheGame();
     EXPECT_EQ(fake.interstitials[1]->shows, 0);
     EXPECT_TRUE(log.Contains("Calling interstitial but ads are not enabled"));
-    int balance = scores.specialPoints();
+    // The play button reloaded the scene: the score keeper is a new one.
+    ASSERT_TRUE(ScoreHandler::instance);
+    int balance = ScoreHandler::instance->specialPoints();
     Tap("GameOver", "FreeCoinsButton");
     FinishVideo(false);
-    EXPECT_EQ(scores.specialPoints(), balance);
+    EXPECT_EQ(ScoreHandler::instance->specialPoints(), balance);
     const auto* dialog = testing_support::DialogDriver::open();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->message, "Please watch the entire video to get the reward!");
