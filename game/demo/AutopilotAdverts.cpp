@@ -5,6 +5,7 @@
 #include "game/ads/AdNetworksManager.h"
 #include "game/demo/FindButton.h"
 #include "game/session/ZintraGameManger.h"
+#include "platform/dialogs/DialogLayout.h"
 #include "platform/dialogs/DialogScreen.h"
 
 using Zintra::Assets::AllInOneAdnetworks::AdNetworksManager;
@@ -22,12 +23,14 @@ constexpr int kTriesAtMost = 15;
 bool AutopilotAdverts::Handle(engine::InputState& state, double realSeconds, uint64_t frame) {
     auto press = [&state](engine::Key key) { state.keysDown[static_cast<int>(key)] = true; };
     if (engine::Overlays::AnyModal()) advertSeconds_ += realSeconds;
-    if (platform::dialogs::DialogScreen::Get().top()) {
+    if (const auto* dialog = platform::dialogs::DialogScreen::Get().top()) {
         dialogSeconds_ += realSeconds;
-        if (dialogSeconds_ > kDialogReadSeconds) press(engine::Key::Enter);
+        if (dialogSeconds_ > kDialogReadSeconds && !TapLater(*dialog, state))
+            press(engine::Key::Enter);
         return true;
     }
     dialogSeconds_ = 0;
+    laterDown_ = false;
     AdNetworksManager* ads = AdNetworksManager::instance.get();
     bool interstitial = ads && ads->IsShowingInterstitial();
     bool video = ads && ads->IsShowingRewardedVideo();
@@ -46,6 +49,24 @@ bool AutopilotAdverts::Handle(engine::InputState& state, double realSeconds, uin
     }
     if (advertSeconds_ > wait && frame % 30 == 0) press(engine::Key::Escape);
     return true;
+}
+
+// The rating prompt is asked "Later", so the demo goes on showing it: down on the button, then up.
+bool AutopilotAdverts::TapLater(const platform::dialogs::Dialog& dialog,
+                                engine::InputState& state) {
+    auto layout =
+        platform::dialogs::DialogLayout::For(dialog, state.screenWidth, state.screenHeight);
+    for (size_t i = 0; i < dialog.buttons.size() && i < layout.buttons.size(); ++i) {
+        if (dialog.buttons[i].label != "Later") continue;
+        const auto& b = layout.buttons[i];
+        state.pointerPosition = {b.x + b.w / 2, float(state.screenHeight) - (b.y + b.h / 2), 0};
+        state.pointerDown = !laterDown_;
+        state.pointerUp = laterDown_;
+        state.pointerHeld = !laterDown_;
+        laterDown_ = !laterDown_;
+        return true;
+    }
+    return false;
 }
 
 engine::Button* AutopilotAdverts::FreeCoins(engine::SceneObject& gameOver, bool& wait) {

@@ -1,6 +1,7 @@
 // The autopilot's way with adverts and dialogs: every other game it asks for free coins on the
 // game-over screen, watches most of those videos to the end and closes some early, sits through
-// interstitials until they can be closed, and answers the dialogs that follow.
+// interstitials until they can be closed, and answers the dialogs that follow (the rating
+// prompt with "Later").
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,9 @@
 
 namespace engine {
 class Button;
+}
+namespace platform::dialogs {
+struct Dialog;
 }
 
 class AutopilotAdverts {
@@ -21,10 +25,13 @@ public:
     engine::Button* FreeCoins(engine::SceneObject& gameOver, bool& wait);
 
 private:
+    bool TapLater(const platform::dialogs::Dialog& dialog, engine::InputState& state);
+
     enum class VideoPlan { None, ToTheEnd, CloseEarly };
     VideoPlan plan_ = VideoPlan::None;
     double advertSeconds_ = 0;  // real time the advert on screen has been up
     double dialogSeconds_ = 0;
+    bool laterDown_ = false;
     int coinsAskedInGame_ = -1;
     int tries_ = 0;
     uint32_t dice_ = 0x2545F491u;

@@ -8,6 +8,7 @@
 #include "game/scene/ScreensBuilder.h"
 #include "game/scene/SessionBuilder.h"
 #include "game/scene/ShopBuilder.h"
+#include "game/scene/SocialBuilder.h"
 #include "game/scene/SoundBuilder.h"
 #include "game/screens/GameFinished.h"
 #include "game/screens/MenuHandler.h"
@@ -31,6 +32,7 @@ void Build(engine::Scene& scene) {
     // A new part of the game gets a builder of its own here, after the parts it needs (the
     // adverts and dialogs last, over everything).
     BuildAds(scene, *menus.gameFinished);
+    BuildSocial(scene);
 }
 
 }  // namespace GameScene
