@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr float kAnswerSeconds = 0.35f;
-constexpr float kShakeCanvasUnits = 18;
+constexpr float kAnswerSeconds = 0.45f;
+constexpr float kShakeCanvasUnits = 30;
 constexpr float kDimmed = 0.38f;  // how much of its colour a button that cannot be paid keeps
 
 Colour Dim(Colour c) {

@@ -21,7 +21,7 @@ public:
     Ref<engine::UIText> price;
     Colour faceColour = Colour::White();
     Colour textColour = Colour::White();
-    Colour refusedColour{1, 0.25f, 0.3f, 1};  // the price's colour when a press was refused
+    Colour refusedColour{1, 0.42f, 0.47f, 1};  // the price's colour when a press was refused
 
     // The special points pay for the power-up now.
     bool affordable() const;

@@ -105,7 +105,6 @@ bool SdlBackend::Create(const SdlBackendOptions& options, std::string& error) {
         return false;
     }
     fullscreen_ = options.fullscreen;
-    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
@@ -114,6 +113,9 @@ bool SdlBackend::Create(const SdlBackendOptions& options, std::string& error) {
         error = std::string("Cannot draw into the window: ") + SDL_GetError();
         return false;
     }
+    // After the renderer: making one may remake the window for OpenGL, which drops the size
+    // hints the window had.
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     painter_ = SdlPainter::Create(renderer_, error, options.fonts);
     if (!painter_) return false;
     UpdateViewport();
