@@ -6,6 +6,7 @@
 #include "game/art/Palette.h"
 #include "game/art/Sprites.h"
 #include "game/art/UiSprites.h"
+#include "game/core/FieldLayout.h"
 #include "game/scene/BuildKit.h"
 #include "game/scene/ScreenKit.h"
 #include "game/scene/ShopCatalogue.h"
@@ -26,12 +27,14 @@ namespace palette = art::palette;
 namespace GameScene {
 namespace {
 
-// The stage sits far above the field, out of the field camera's sight (it ends 5.4 up).
+// The stage sits far above the field, out of the field camera's sight.
 constexpr Vector kStage{0, 60};
 // The shop camera shows 8 world units top to bottom: 240 of the screens' reference pixels per
 // unit, so an item enlarged to 1.8 units is 432 pixels wide and its neighbours, 1.6 units
 // to either side, still show at the edges of the view.
 constexpr float kShopHalfHeight = 4;
+static_assert(kStage.y - kShopHalfHeight > FieldLayout::kScreenTopY,
+              "the field camera never sees the shop's stage");
 constexpr float kItemSize = 0.6f;
 constexpr float kRowY = 0.5f;  // a little above the middle, clear of the name and the buttons
 // Pixels of pointer movement to scroll units: on a 960-pixel-tall view the row follows the
