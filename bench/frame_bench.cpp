@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
@@ -84,10 +85,11 @@ int FramesFor(int balls) {
 
 struct Game {
     engine::HeadlessBackend headless{kFrameSeconds};
-    Autopilot pilot{headless};
+    Autopilot pilot;
     std::unique_ptr<GameRunner> run;
 
-    Game() {
+    // Played headless, or through `window` when given.
+    explicit Game(engine::Backend* window = nullptr) : pilot(window ? *window : headless) {
         pilot.missChance = 0;
         pilot.doubleBallsUpTo = 0;
         pilot.slowMotionEvery = 0;  // never let go: slow motion would change the step
@@ -128,8 +130,8 @@ bool SetUp(Game& g, int balls, benchmark::State& state) {
     engine::Input::Publish(engine::InputState{});
     g.run = std::make_unique<GameRunner>(g.pilot, 2024);
     // The autopilot taps the menu's play button as soon as it takes taps.
-    for (int i = 0;
-         i < 600 && !(ZintraGameManger::instance &&
+    for (int i = 0; (i < 600 || Time::unscaledTime < 10) &&
+                    !(ZintraGameManger::instance &&
                       ZintraGameManger::instance->gameState == ZintraGameManger::GameState::game);
          ++i)
         g.run->Frame();
@@ -147,7 +149,9 @@ bool SetUp(Game& g, int balls, benchmark::State& state) {
     PowerupsManager::instance->blocker_tmr = 1e6f;
 
     while (EnemyManager::instance->rowList.size() < kRows) EnemyManager::instance->SpawnRow();
-    g.Frames(70);  // the rows' slides end after half a second
+    // The rows' slides end after half a second (70 frames headless; a window's frames take
+    // their real time).
+    for (double until = Time::time + 70 * kFrameSeconds - 1e-9; Time::time < until;) g.run->Frame();
     PlaceRows();
     g.Frames(1);
     for (auto& brick : EnemyManager::instance->BricksList)
@@ -541,6 +545,59 @@ void BM_FramePhases(benchmark::State& state) {
     r.ms[kPaint] = 1e3 * painted[kPaint] / kPaintFrames;
 }
 
+// ---- in a window -------------------------------------------------------------------------------
+// FRAME_BENCH_WINDOW=1 adds the game with 1,024 balls in a real window (set SDL_RENDER_DRIVER=
+// software for SDL's software renderer), timed over the same frames at the display's pace
+// without vsync: frames a second, everything included. FRAME_BENCH_SHOT=file.png saves its last
+// frame.
+
+// The window's frame time read once a frame: the autopilot asks for it too.
+class OneFrameTime : public engine::Backend {
+public:
+    explicit OneFrameTime(engine::Backend& window) : window_(window) {}
+    void PollInput(engine::InputState& state) override {
+        window_.PollInput(state);
+        seconds_ = window_.FrameSeconds();
+    }
+    double FrameSeconds() override { return seconds_; }
+    engine::Painter* BeginPaint() override { return window_.BeginPaint(); }
+    void EndPaint() override { window_.EndPaint(); }
+    void Pace(int rate) override { window_.Pace(rate); }
+    engine::AudioDevice& audio() override { return window_.audio(); }
+    bool SaveScreenshot(const std::string& path) override { return window_.SaveScreenshot(path); }
+
+private:
+    engine::Backend& window_;
+    double seconds_ = 0;
+};
+
+void BM_WindowFrames(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::string error;
+    engine::SdlBackendOptions options;
+    options.vsync = false;
+    options.sound = false;
+    auto window = engine::SdlBackend::Open(error, options);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    {
+        OneFrameTime clock(*window);
+        Game g(&clock);
+        if (!SetUp(g, n, state)) return;
+        auto t0 = Clock::now();
+        for (auto _ : state) g.run->Frame();
+        double seconds = Since(t0);
+        state.counters["fps"] = static_cast<double>(state.iterations()) / seconds;
+        std::printf("window, N=%d: %.1f frames a second (%.2f ms a frame) with %s\n", n,
+                    static_cast<double>(state.iterations()) / seconds,
+                    1e3 * seconds / static_cast<double>(state.iterations()),
+                    window->rendererName().c_str());
+        if (const char* shot = std::getenv("FRAME_BENCH_SHOT")) window->SaveScreenshot(shot);
+    }
+}
+
 void PrintPhases() {
     if (phaseResults.empty()) return;
     std::printf(
@@ -643,6 +700,11 @@ int main(int argc, char** argv) {
             ->Iterations(FramesFor(n))
             ->Unit(benchmark::kMillisecond);
     }
+    if (std::getenv("FRAME_BENCH_WINDOW"))
+        benchmark::RegisterBenchmark("BM_WindowFrames", BM_WindowFrames)
+            ->Arg(1024)
+            ->Iterations(kFrames)
+            ->Unit(benchmark::kMillisecond);
     for (int n : kBallCounts)
         benchmark::RegisterBenchmark("BM_FramePhases", BM_FramePhases)
             ->Arg(n)

@@ -32,7 +32,8 @@ public:
 private:
     friend class RenderWorld;
     CreationOrder creationOrder_;
-    int32_t slot_ = -1;  // index in the render world's list while registered
+    int32_t slot_ = -1;        // index in its layer of the render world while registered
+    int registeredOrder_ = 0;  // the sorting order of that layer
 };
 
 }  // namespace engine

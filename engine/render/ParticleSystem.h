@@ -1,10 +1,11 @@
 // Bursts of small sprites flying out in random directions from the object, moving, fading and
 // shrinking over their life in scaled game time, so slow motion slows them too. A burst asked
 // for is emitted in the next frame, with the start values of that moment: a copy spawned from
-// a template can be tinted (SetStartColour) before its burst appears. A particle's place is
-// worked out from its age when it is drawn, so a system costs nothing in the frames between,
-// however many finished bursts wait for their object to go. Their directions come from a
-// randomness of their own, so effects never change the game's random draws.
+// a template can be tinted (SetStartColour) before its burst appears. The bursts live in the
+// scene's particle buffer, drawn there with every other burst of the same sorting layer; the
+// system itself is not in the draw list, so a finished one costs nothing while it waits for
+// its object to go. Their directions come from a randomness of their own, so effects never
+// change the game's random draws.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "engine/base/Colour.h"
 #include "engine/base/Vector.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/ParticleBuffer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/NotCopied.h"
 
@@ -49,24 +51,22 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Draw(RenderBatch& batch) const override;
+    // Its bursts are drawn by the particle buffer.
+    void Draw(RenderBatch&) const override {}
+
+    // Emits the bursts that are due and forgets those that are over; true while a burst asked
+    // for still waits for its frame. The render world calls it before drawing.
+    bool Settle() const;
 
 private:
-    struct Particle {
-        Vector origin;
-        Vector velocity;
-        Colour colour;
-        double born;  // scaled game time
-        float lifetime;
-    };
     struct State {
-        std::vector<Particle> particles;
+        std::vector<ParticleBuffer::Id> bursts;
         int pendingBursts = 0;
         uint64_t askedInFrame = 0;
+        bool queued = false;  // in the buffer's list of systems waiting to emit
     };
-    // Emits the bursts that are due and forgets the particles whose life is over.
-    void Settle() const;
     void Emit(State& state) const;
+    int LiveParticles(State& state) const;
     // A copy starts with no particles and no burst pending. Settling from the const queries
     // changes only this runtime state, never what the system is set to do.
     mutable NotCopied<State> state_;

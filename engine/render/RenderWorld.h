@@ -1,5 +1,7 @@
 // The drawables of a scene: cameras, sprites, texts, trails and particles, drawn each frame
-// through a Painter in the order of their sorting layer.
+// through a Painter in the order of their sorting layer. Each layer keeps its drawables in
+// creation order as they come, so no frame sorts the whole list; the particle bursts of a layer
+// are drawn from one buffer after its drawables.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +12,7 @@ namespace engine {
 class Painter;
 class Camera;
 class Drawable;
+class ParticleBuffer;
 
 class RenderWorld {
 public:
@@ -26,14 +29,18 @@ public:
     // The first active camera switched on, or null.
     Camera* mainCamera() const;
 
-    // Called by the components as they become active and inactive. Both are O(1): the list
-    // is compacted and re-sorted at the next Draw.
+    // Called by the components as they become active and inactive. Both are O(1): a layer is
+    // compacted at the next Draw, and put back in creation order only where a drawable came
+    // back out of turn (switched on again, say).
     void Add(Drawable& drawable);
     void Remove(Drawable& drawable);
     void AddCamera(Camera& camera);
     void RemoveCamera(Camera& camera);
 
     size_t drawableCount() const;
+    ParticleBuffer& particles();
+    // Particles drawn in a frame at the most; above it each burst shows its share.
+    size_t particleBudget = 3000;
 
 private:
     struct Impl;

@@ -1,6 +1,7 @@
 #include "engine/render/TrailRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/RenderBatch.h"
 #include "engine/time/Time.h"
@@ -15,9 +16,22 @@ void TrailRenderer::Clear() {
     state_->first = 0;
 }
 
+void TrailRenderer::OnEnable() {
+    ++trailsOn_;
+    Drawable::OnEnable();
+}
+
 void TrailRenderer::OnDisable() {
+    --trailsOn_;
     Clear();
     Drawable::OnDisable();
+}
+
+int TrailRenderer::segmentBudget(int trails) {
+    if (trails <= 256) return 32;
+    if (trails <= 1024) return 12;
+    if (trails <= 4096) return 6;
+    return 4;
 }
 
 void TrailRenderer::DropOld() {
@@ -69,13 +83,36 @@ void TrailRenderer::Draw(RenderBatch& batch) const {
         return std::clamp(static_cast<float>(age / time), 0.f, 1.f);
     };
 
+    // The points where the path bends by more than about two degrees, and both ends.
+    constexpr float kStraight = 0.9994f;  // cosine of the bend that still counts as straight
+    constexpr size_t kMost = 64;
+    size_t kept[kMost];
+    size_t keptCount = 0;
+    kept[keptCount++] = 0;
+    for (size_t i = 1; i + 1 < count && keptCount < kMost - 1; ++i) {
+        Vector in = position(i) - position(kept[keptCount - 1]);
+        Vector out = position(i + 1) - position(i);
+        float lengths = in.SqrMagnitude() * out.SqrMagnitude();
+        if (lengths <= 1e-12f) continue;
+        float dot = in.x * out.x + in.y * out.y;
+        if (dot < kStraight * std::sqrt(lengths)) kept[keptCount++] = i;
+    }
+    kept[keptCount++] = count - 1;
+    // Past the budget, an even choice among the bends keeps the overall shape.
+    const size_t budget = static_cast<size_t>(std::max(1, segmentBudget(trailsOn_))) + 1;
+    if (keptCount > budget) {
+        for (size_t k = 0; k < budget; ++k) kept[k] = kept[k * (keptCount - 1) / (budget - 1)];
+        keptCount = budget;
+    }
+
     const CameraView& view = batch.view();
     std::vector<PaintVertex>& out = batch.Triangles(nullptr);
     Vector normal{0, 1};
     PaintVertex prevLeft{}, prevRight{};
-    for (size_t i = 0; i < count; ++i) {
-        Vector before = position(i == 0 ? 0 : i - 1);
-        Vector after = position(i + 1 < count ? i + 1 : i);
+    for (size_t k = 0; k < keptCount; ++k) {
+        const size_t i = kept[k];
+        Vector before = position(kept[k == 0 ? 0 : k - 1]);
+        Vector after = position(kept[k + 1 < keptCount ? k + 1 : k]);
         Vector along = (after - before).Normalized();
         // Points that sit on top of each other keep the previous direction.
         if (along.SqrMagnitude() > 0) normal = {-along.y, along.x};
@@ -88,7 +125,7 @@ void TrailRenderer::Draw(RenderBatch& batch) const {
         Vector r = view.WorldToPixel(p - normal * halfWidth);
         PaintVertex left{l.x, l.y, 0, 0, colour};
         PaintVertex right{r.x, r.y, 0, 0, colour};
-        if (i > 0) out.insert(out.end(), {prevLeft, prevRight, right, prevLeft, right, left});
+        if (k > 0) out.insert(out.end(), {prevLeft, prevRight, right, prevLeft, right, left});
         prevLeft = left;
         prevRight = right;
     }

@@ -3,6 +3,10 @@
 // ribbon runs from startWidth/startColour at the object to endWidth/endColour at the tail.
 // The trail forgets its points when it is switched off, when Clear is called and (with
 // teleportDistance set) when the object jumps; a copy of the component starts empty.
+// The ribbon is drawn through the points where the path bends, not through every point: a
+// straight stretch is one segment, whose colour and width run just as they would through all
+// its points. With many trails on show each may bend at fewer points (segmentBudget), so the
+// draw list stays a few vertices per ball however many there are.
 #pragma once
 
 #include <cstddef>
@@ -39,7 +43,12 @@ public:
     // Points the storage holds room for; stays flat once the trail has reached its length.
     size_t pointCapacity() const { return state_->points.capacity(); }
 
+    // Segments each ribbon may have when `trails` are switched on at once.
+    static int segmentBudget(int trails);
+    static int trailsOn() { return trailsOn_; }
+
     void LateUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
     void Draw(RenderBatch& batch) const override;
 
@@ -58,6 +67,7 @@ private:
     void DropOld();
 
     NotCopied<State> state_;
+    static inline int trailsOn_ = 0;
 };
 
 }  // namespace engine

@@ -242,6 +242,11 @@ void SdlBackend::EndPaint() {
     SDL_RenderPresent(renderer_);
 }
 
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info;
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
+}
+
 bool SdlBackend::SaveScreenshot(const std::string& path) {
     if (!painting_) {
         if (!screenshotMisuseLogged_)

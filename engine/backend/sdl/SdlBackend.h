@@ -53,6 +53,8 @@ public:
     // Reads the frame being painted, so it works between BeginPaint and EndPaint (the frame
     // loop's afterDraw); anywhere else it returns false.
     bool SaveScreenshot(const std::string& path) override;
+    // The SDL render driver in use ("software", "opengl", ...).
+    std::string rendererName() const;
 
     // Full screen over the whole display and back to the window it was. Also without a window
     // manager, where the display's size is asked for explicitly (and the window's own size and

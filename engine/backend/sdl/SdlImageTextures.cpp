@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -9,15 +11,18 @@ namespace {
 constexpr uint64_t kEvictEveryFrames = 300;
 }  // namespace
 
-SDL_Texture* SdlImageTextures::Get(const Image& image) {
+SDL_Texture* SdlImageTextures::Get(const Image& image, bool* opaque) {
     auto it = textures_.find(image.id);
-    if (it != textures_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture;
+    if (it == textures_.end()) {
+        SDL_Texture* texture = Upload(image);
+        if (!texture) return nullptr;
+        bool solid = std::all_of(image.pixels.begin(), image.pixels.end(),
+                                 [](uint32_t p) { return (p >> 24) == 0xFF; });
+        it = textures_.emplace(image.id, Entry{texture, frame_, solid}).first;
     }
-    SDL_Texture* texture = Upload(image);
-    if (texture) textures_.emplace(image.id, Entry{texture, frame_});
-    return texture;
+    it->second.lastUsed = frame_;
+    if (opaque) *opaque = it->second.opaque;
+    return it->second.texture;
 }
 
 SDL_Texture* SdlImageTextures::Upload(const Image& image) {

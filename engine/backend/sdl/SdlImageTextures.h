@@ -20,7 +20,8 @@ public:
     SdlImageTextures& operator=(const SdlImageTextures&) = delete;
 
     // Images are taken as unchanging once drawn: new pixels need a new Image (a new id).
-    SDL_Texture* Get(const Image& image);
+    // `opaque` (when given) tells whether every pixel of the image is fully opaque.
+    SDL_Texture* Get(const Image& image, bool* opaque = nullptr);
     // Called once per frame; forgets textures unused for `maxIdleFrames` frames.
     void NextFrame();
     void Clear();
@@ -32,6 +33,7 @@ private:
     struct Entry {
         SDL_Texture* texture;
         uint64_t lastUsed;
+        bool opaque;
     };
     SDL_Texture* Upload(const Image& image);
     void EvictIdle();

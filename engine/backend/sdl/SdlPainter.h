@@ -5,15 +5,18 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backend/Letterbox.h"
 #include "engine/backend/sdl/SdlImageTextures.h"
 #include "engine/backend/sdl/SdlText.h"
+#include "engine/backend/sdl/SoftTriangleLayer.h"
 #include "engine/render/Painter.h"
 
 struct SDL_Renderer;
 struct SDL_Vertex;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -46,7 +49,22 @@ private:
     std::unique_ptr<SdlText> text_;
     SdlImageTextures images_;
     PixelRect viewport_;
+    // On a software renderer, many untextured triangles are painted by SoftTriangleLayer.
+    bool PaintOnLayer(const std::vector<PaintVertex>& vertices);
+    static constexpr size_t kLayerFromVertices = 96;
+    bool CopyPrescaled(const std::vector<PaintVertex>& vertices, const Image& image);
+    static constexpr int kPrescaleFromPixels = 256 * 256;
+    struct Prescaled {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    std::unordered_map<uint64_t, Prescaled> prescaled_;  // by image id
+
     std::vector<SDL_Vertex> scratch_;
+    bool software_ = false;
+    SoftTriangleLayer layer_;
+    SDL_Texture* layerTexture_ = nullptr;
+    int layerWidth_ = 0, layerHeight_ = 0;
 };
 
 }  // namespace engine

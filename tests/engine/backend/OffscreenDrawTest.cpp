@@ -235,3 +235,62 @@ TEST(HeadlessBackendTest, FixedFrameTimeAndScreenSizeReachTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The software renderer's short cuts draw what SDL draws: many shaded triangles painted on a
+// layer of their own, and a big picture scaled once and then copied. Each is compared with the
+// same pixels drawn by SDL itself (one triangle at a time, and scaled every time).
+TEST_F(OffscreenDrawTest, SoftwareShortCutsDrawWhatTheRendererWould) {
+    std::vector<PaintVertex> ribbon;
+    for (int i = 0; i < 40; ++i) {  // a fading slanted ribbon, its quads overlapping a little
+        float x = 40 + 9.f * i, y = 100 + 7.f * i;
+        Colour head{1, 0.5f, 0.2f, 0.9f - 0.02f * i}, tail{1, 0.5f, 0.2f, 0.88f - 0.02f * i};
+        PaintVertex a{x, y, 0, 0, head}, b{x + 12, y - 6, 0, 0, head};
+        PaintVertex c{x + 22, y + 14, 0, 0, tail}, d{x + 10, y + 20, 0, 0, tail};
+        ribbon.insert(ribbon.end(), {a, b, c, a, c, d});
+    }
+    auto big = std::make_shared<Image>();
+    big->width = big->height = 300;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x)
+            big->pixels.push_back((x < 150 ? 0x80FF0000u : 0xFF00FF00u) | uint32_t(y % 256));
+    const std::vector<PaintVertex> quad = {
+        {100, 500, 0, 0, Colour::White()}, {400, 500, 1, 0, Colour::White()},
+        {400, 900, 1, 1, Colour::White()}, {100, 500, 0, 0, Colour::White()},
+        {400, 900, 1, 1, Colour::White()}, {100, 900, 0, 1, Colour::White()}};
+
+    auto paint = [&](bool oneCallEach) {
+        Painter* painter = backend.BeginPaint();
+        painter->Clear(Colour::Hex(kBackground));
+        if (oneCallEach) {
+            for (size_t i = 0; i < ribbon.size(); i += 3)
+                painter->DrawTriangles({ribbon.begin() + i, ribbon.begin() + i + 3}, nullptr);
+            // Cut into two triangles the picture is not an upright quad: SDL scales it itself.
+            painter->DrawTriangles({quad.begin(), quad.begin() + 3}, big.get());
+            painter->DrawTriangles({quad.begin() + 3, quad.end()}, big.get());
+        } else {
+            painter->DrawTriangles(ribbon, nullptr);
+            painter->DrawTriangles(quad, big.get());
+        }
+        backend.EndPaint();
+        Image out;
+        EXPECT_TRUE(backend.ReadFrame(out));
+        return out;
+    };
+    Image bySdl = paint(true);
+    paint(false);
+    Image byShortCuts = paint(false);  // the picture from its scaled copy this time
+    ASSERT_EQ(bySdl.pixels.size(), byShortCuts.pixels.size());
+    int off = 0, painted = 0;
+    for (size_t i = 0; i < bySdl.pixels.size(); ++i) {
+        const uint32_t a = bySdl.pixels[i], b = byShortCuts.pixels[i];
+        painted += (a & 0xFFFFFF) != kBackground ? 1 : 0;
+        // The edges of a triangle may fall a pixel either way; the inside must match.
+        off += Near(a, b, 6) ? 0 : 1;
+    }
+    EXPECT_GT(painted, 120000);
+    EXPECT_LT(off, painted / 50) << off << " of " << painted << " pixels differ";
+}
+
+}  // namespace

@@ -108,3 +108,51 @@ TEST_F(ParticleSystemTest, BurstsAreCappedAndCopiesStartEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bursts are records in the scene's particle buffer, not drawables: a layer of bursts goes out
+// as one call per picture however their pictures alternate, a finished burst is forgotten while
+// its object lives on, and over the particle budget each burst shows its share.
+TEST_F(ParticleSystemTest, BurstsOfALayerGoOutOnePictureACallFromOneBuffer) {
+    SceneObject* other = nullptr;
+    Build([&](Scene& s) {
+        for (SceneObject** t : {&effect, &other}) {
+            *t = &s.CreateTemplate("Burst");
+            auto& ps = (*t)->AddComponent<ParticleSystem>();
+            ps.burstCount = 12;
+            ps.startLifetime = 0.5f;
+        }
+        other->GetComponent<ParticleSystem>()->sprite = engine::Sprite::Circle();
+    });
+    std::vector<ParticleSystem*> systems;
+    for (int i = 0; i < 10; ++i)
+        systems.push_back(engine::Instantiate(i % 2 ? *other : *effect, {0.1f * i, 0}, 0)
+                              .GetComponent<ParticleSystem>());
+    Frame();
+    EXPECT_EQ(scene->render().drawableCount(), 0u);  // the camera draws nothing itself
+    EXPECT_EQ(painter.calls, "CTT");
+    ASSERT_EQ(painter.batches.size(), 2u);
+    EXPECT_EQ(painter.batches[0].image, engine::Sprite::SoftDot().image.get());
+    EXPECT_EQ(painter.batches[1].image, engine::Sprite::Circle().image.get());
+    for (auto& b : painter.batches) EXPECT_EQ(b.vertices.size(), 5u * 12 * 6);
+    EXPECT_EQ(scene->render().particles().particleCount(), 120u);
+
+    scene->render().particleBudget = 50;
+    Frame();
+    EXPECT_EQ(painter.vertices().size(), 10u * 5 * 6);  // 5 of each burst's 12
+    EXPECT_EQ(systems[3]->particleCount(), 12);         // all still fly
+
+    Frames(30);
+    EXPECT_EQ(scene->render().particles().burstCount(), 0u);
+    EXPECT_EQ(painter.calls, "C");
+    EXPECT_TRUE(systems[3]->object().isLive());
+    systems[3]->Play();
+    Frame();
+    EXPECT_EQ(painter.vertices().size(), 12u * 6);
+    engine::Destroy(systems[3]->object());
+    Frame();
+    EXPECT_EQ(scene->render().particles().burstCount(), 0u);  // gone with its object
+}
+
+}  // namespace

@@ -176,6 +176,8 @@ TEST_F(SpriteRendererTest, BoundsFollowWorldScaleParentAndRotation) {
     }
 }
 
+// A layer goes out as one call per picture, in the order the pictures first appear in it; the
+// last picture of a layer runs on into the next layer while that one starts with it.
 TEST_F(SpriteRendererTest, SpritesGoToThePainterWithTheirImage) {
     const engine::Sprite ball = engine::Sprite::Circle();
     Build([&](Scene& s) {
@@ -183,14 +185,21 @@ TEST_F(SpriteRendererTest, SpritesGoToThePainterWithTheirImage) {
         s.CreateObject("B").AddComponent<SpriteRenderer>().sprite = ball;
         s.CreateObject("Plain").AddComponent<SpriteRenderer>();
         s.CreateObject("C").AddComponent<SpriteRenderer>().sprite = ball;
+        auto& above = s.CreateObject("Above").AddComponent<SpriteRenderer>();
+        above.sortingOrder = 1;
+        auto& top = s.CreateObject("Top").AddComponent<SpriteRenderer>();
+        top.sortingOrder = 2;
+        top.sprite = ball;
     });
     Frame();
     EXPECT_EQ(painter.calls, "CTTT");
     ASSERT_EQ(painter.batches.size(), 3u);
     EXPECT_EQ(painter.batches[0].image, ball.image.get());
-    EXPECT_EQ(painter.batches[0].vertices.size(), 12u);
+    EXPECT_EQ(painter.batches[0].vertices.size(), 18u);
     EXPECT_EQ(painter.batches[1].image, nullptr);
+    EXPECT_EQ(painter.batches[1].vertices.size(), 12u);  // Plain, and Above on top of it
     EXPECT_EQ(painter.batches[2].image, ball.image.get());
+    EXPECT_EQ(painter.batches[2].vertices.size(), 6u);
     // Texture coordinates: the picture's top-left corner at the quad's top-left.
     const engine::PaintVertex& first = painter.batches[0].vertices[0];
     EXPECT_EQ(first.u, 0);

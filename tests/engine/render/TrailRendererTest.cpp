@@ -67,7 +67,8 @@ TEST_F(TrailRendererTest, StorageStaysFlatOverALongRun) {
         Frame();
     }
     EXPECT_EQ(trail.pointCapacity(), capacity);
-    EXPECT_LE(painter.vertices().size(), vertices + 6);
+    EXPECT_EQ(vertices, 6u);  // a straight run is one segment
+    EXPECT_LE(painter.vertices().size(), 6u * TrailRenderer::segmentBudget(1));
 
     // With the clock stopped nothing ages out, yet the trail stays bounded.
     engine::Time::timeScale = 0;
@@ -88,7 +89,7 @@ TEST_F(TrailRendererTest, FadesFromHeadToTail) {
     Move(120, {0, 0.05f});  // straight up, so widths are along x
 
     std::vector<engine::PaintVertex> vs = painter.vertices();
-    ASSERT_GE(vs.size(), 12u);
+    ASSERT_GE(vs.size(), 6u);
     // The first segment starts at the tail; the last one ends at the ball.
     const engine::PaintVertex &tailL = vs[0], &tailR = vs[1];
     const engine::PaintVertex &headL = vs[vs.size() - 1], &headR = vs[vs.size() - 2];
@@ -158,6 +159,39 @@ TEST_F(TrailRendererTest, AStillBallDrawsNoTrail) {
     Frames(60);
     EXPECT_EQ(trail.pointCount(), 1u);
     EXPECT_EQ(painter.calls, "C");
+}
+
+}  // namespace
+
+namespace {
+
+// The ribbon bends where the ball turned and is straight in between; with many trails on, a
+// wiggly path gets no more segments than the budget for that many.
+TEST_F(TrailRendererTest, TheRibbonBendsWhereThePathDoesWithinItsBudget) {
+    TrailRenderer& trail = BuildBall();
+    trail.time = 10;
+    trail.minVertexDistance = 0.01f;
+    Move(30, {0.05f, 0});
+    Move(30, {0, 0.05f});  // a right angle at (1.5, 0)
+    std::vector<engine::PaintVertex> vs = painter.vertices();
+    ASSERT_EQ(vs.size(), 12u);
+    // The second segment starts at the corner: pixel (270 + 1.5 * 96, 480).
+    EXPECT_NEAR((vs[6].x + vs[7].x) / 2, 270 + 1.5f * 96, 1.5f);
+    EXPECT_NEAR((vs[6].y + vs[7].y) / 2, 480, 1.5f);
+
+    for (int i = 0; i < 200; ++i) Move(2, {0.03f, i % 2 ? 0.05f : -0.05f});
+    const size_t alone = painter.vertices().size() / 6;
+    EXPECT_EQ(alone, static_cast<size_t>(TrailRenderer::segmentBudget(1)));
+    // Thousands more trails on show: this one draws with fewer segments.
+    std::vector<SceneObject*> others;
+    for (int i = 0; i < 3000; ++i) {
+        others.push_back(&scene->CreateObject("Other"));
+        others.back()->AddComponent<TrailRenderer>();
+    }
+    Move(2, {0.03f, 0.05f});
+    EXPECT_EQ(painter.vertices().size() / 6,
+              static_cast<size_t>(TrailRenderer::segmentBudget(TrailRenderer::trailsOn())));
+    EXPECT_LT(painter.vertices().size() / 6, alone);
 }
 
 }  // namespace
