@@ -1,9 +1,9 @@
 // The ball solver against Box2D: the same random scenes, shaped like the game's field (walls,
-// brick rows that slide down by code, pickups as triggers, a stopper with slanted ends that is
-// dragged sideways and grows, a blocker, normal and heavy balls whose speed is kept as the game
-// keeps it), played once with Box2D alone and once with the solver. Box2D is the yardstick:
-// hits per brick, trigger entries and headings must come out the same, and the solver's balls
-// must stay inside at their speed.
+// brick rows that slide down by code, pickups as triggers, a stopper that is dragged sideways
+// and grows, flat with slanted ends, an arc of pieces or one polygon, a blocker, normal and
+// heavy balls whose speed is kept as the game keeps it), played once with Box2D alone and once
+// with the solver. Box2D is the yardstick: hits per brick, trigger entries and headings must
+// come out the same, and the solver's balls must stay inside at their speed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PolygonCollider.h"
 #include "engine/time/Time.h"
 #include "support/SceneFixture.h"
 
@@ -175,7 +176,20 @@ protected:
                 part.transform().localRotation = degrees;
                 Box(part, size, kStopper, kBall);
             };
-            if (rng() % 2) {
+            unsigned shape = rng() % 3;
+            if (shape == 2) {
+                // One convex polygon: a flat bottom and an arced top of six points.
+                auto& polygon = stopper.AddComponent<engine::PolygonCollider>();
+                polygon.points = {{-0.75f, -0.13f}, {0.75f, -0.13f}};
+                for (int k = 0; k < 6; ++k) {
+                    float phi = 0.35f - 0.7f * static_cast<float>(k) / 5;
+                    polygon.points.push_back(
+                        {2.2f * std::sin(phi), 0.13f + 2.2f * (std::cos(phi) - 1)});
+                }
+                polygon.category = kStopper;
+                polygon.mask = kBall;
+                polygon.material = {1, 0};
+            } else if (shape == 1) {
                 // A flat middle and two slanted ends.
                 piece({0, 0}, 0, {0.5f, 0.2f});
                 for (float side : {-1.f, 1.f})

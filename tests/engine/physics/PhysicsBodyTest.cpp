@@ -161,12 +161,22 @@ TEST_F(PhysicsBodyTest, CollidersFollowTheWorldScale) {
     EXPECT_NEAR(furthest, 3.f, 0.06f);
 }
 
-TEST_F(PhysicsBodyTest, DisabledBodyLeavesTheWorldAndComesBackMoving) {
+// A ball that meets other balls is Box2D's; one that does not, the ball solver's.
+class PhysicsDisableTest : public testing_support::SceneFixture,
+                           public testing::WithParamInterface<bool> {};
+
+TEST_P(PhysicsDisableTest, DisabledBodyLeavesTheWorldAndComesBackMoving) {
+    const bool solved = GetParam();
     SceneObject *ball = nullptr, *wall = nullptr;
     Build([&](Scene& s) {
         ball = &MakeBall(s, "ball", {0, 0}, {4, 0});
+        if (solved) {
+            ball->GetComponent<engine::Collider>()->mask = static_cast<uint16_t>(~2);
+            ball->GetComponent<engine::Collider>()->category = 2;
+        }
         wall = &MakeWall(s, "wall", {1, 0}, {0.5f, 4});
     });
+    EXPECT_EQ(scene->physics().solverBallCount(), solved ? 1u : 0u);
     Frames(1);
     BodyOf(*ball).enabled(false);
     EXPECT_EQ(scene->physics().bodyCount(), 1u);
@@ -179,9 +189,13 @@ TEST_F(PhysicsBodyTest, DisabledBodyLeavesTheWorldAndComesBackMoving) {
     ball->transform().localPosition = {-1, 0, 0};
     BodyOf(*ball).enabled(true);
     EXPECT_EQ(scene->physics().bodyCount(), 2u);
+    EXPECT_EQ(scene->physics().solverBallCount(), solved ? 1u : 0u);
     Frames(10);
     EXPECT_NEAR(ball->transform().position().x, -1 + 4 * 10 / 60.f, 1e-3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Movers, PhysicsDisableTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ballSolver" : "box2d"; });
 
 TEST_F(PhysicsBodyTest, DeactivatedObjectLeavesTheWorldAndDestroyedOneIsGone) {
     SceneObject *ball = nullptr, *wall = nullptr;
