@@ -44,7 +44,7 @@ void Autopilot::PollInput(engine::InputState& state) {
     double dt = inner_.FrameSeconds();
     ZintraGameManger* manager = ZintraGameManger::instance.get();
     if (!manager) return;
-    if (adverts.Handle(state, dt, frames_)) {
+    if (adverts.Handle(state, dt, frames_) || social.Handle(state, dt)) {
         if (held_) Release(state);
         return;
     }
@@ -162,6 +162,8 @@ void Autopilot::BetweenGames(engine::InputState& state, ZintraGameManger& manage
         if (engine::Button* coins = adverts.FreeCoins(*screen, waitForCoins))
             return Tap(state, *coins);
     if (waitForCoins) return;
+    if (screen == &menus->gameFinished->object())
+        if (engine::Button* scores = social.ScoresButton(*screen)) return Tap(state, *scores);
     engine::Button* button = shopper.ShopButton(*screen);
     if (!button) button = FindButton(*screen, "PlayButton");
     if (button && button->pressable && button->isActiveAndEnabled()) Tap(state, *button);

@@ -1,7 +1,8 @@
 // A player made of code: it presses the menu's play button, drags the stopper under the ball that
 // will land first, now and then lets go for a moment of slow motion, and presses play on the
 // game-over screen; between games it now and then visits the ball shop (AutopilotShopper) and
-// asks for free coins (AutopilotAdverts), whose adverts and dialogs it answers. It wraps
+// asks for free coins (AutopilotAdverts), whose adverts and dialogs it answers, and looks at the
+// leaderboard (AutopilotSocial). It wraps
 // a backend and writes its pointer into the input of every frame, so the game sees it exactly as it
 // sees a finger. The demo, the soak test and the benchmark drive the game with it.
 #pragma once
@@ -15,6 +16,7 @@
 #include "game/core/FieldLayout.h"
 #include "game/demo/AutopilotAdverts.h"
 #include "game/demo/AutopilotShopper.h"
+#include "game/demo/AutopilotSocial.h"
 
 namespace engine {
 class Button;
@@ -40,6 +42,8 @@ public:
     // Its trips to the ball shop; off for runs that only measure the field.
     AutopilotShopper shopper;
     AutopilotAdverts adverts;
+    // Its looks at the leaderboard.
+    AutopilotSocial social;
     // Presses play and then never touches the field: how long a game lasts with no player.
     bool idle = false;
 

@@ -1,6 +1,9 @@
 #include "game/scene/SocialBuilder.h"
 
 #include "game/social/GameRatingDialouge.h"
+#include "game/social/Leaderboard.h"
+#include "game/social/ShareManager.h"
+#include "platform/services/LocalGameServices.h"
 
 namespace GameScene {
 
@@ -20,10 +23,25 @@ void BuildRatingPrompt(Scene& s) {
     prompt.androidAppURL = kStorePage;
 }
 
+// Kept too: it signs in once per launch.
+void BuildLeaderboard(Scene& s) {
+    auto& board = s.CreateObject("Leaderboard").AddComponent<Leaderboard>();
+    board.googlePlayLeaderboardID = platform::services::LocalGameServices::kLeaderboardId;
+    board.gameCenterLeaderboardID = "zintra.best.scores";
+}
+
+void BuildShare(Scene& s) {
+    auto& share = s.CreateObject("Share").AddComponent<ShareManager>();
+    share.shareMessage = "Slow the world down and break the bricks in Zintra Bricks!";
+    share.link = kStorePage;
+}
+
 }  // namespace
 
 void BuildSocial(Scene& scene) {
     BuildRatingPrompt(scene);
+    BuildLeaderboard(scene);
+    BuildShare(scene);
 }
 
 }  // namespace GameScene

@@ -1,11 +1,20 @@
-// Shares the game's message and link through the system's share sheet. Arrives with sharing;
-// until a scene carries one, `instance` stays empty and the share button only clicks.
+// Shares the game's message and link through the phone's share package, which opens its chooser
+// at the end of the frame. The newest copy registers; each scene load brings its own.
 #pragma once
+
+#include <string>
 
 #include "game/core/Engine.h"
 
 class ShareManager : public Component {
 public:
+    ZINTRA_COMPONENT(ShareManager)
     static inline Ref<ShareManager> instance;
-    virtual void share() = 0;
+
+    std::string shareMessage;
+    std::string link;
+
+    virtual void share();
+
+    void OnCreate() override { instance = this; }
 };

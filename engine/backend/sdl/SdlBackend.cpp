@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlClipboard.h"
 #include "engine/backend/sdl/SdlFrameCapture.h"
 #include "engine/backend/sdl/SdlPainter.h"
 #include "engine/base/Log.h"
@@ -64,6 +65,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(std::string& error, const SdlBacken
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     if (!backend->Create(options, error)) return nullptr;
     if (options.sound) backend->OpenSound();
+    static SdlClipboard clipboard;
+    Clipboard::Use(&clipboard);
     return backend;
 }
 
@@ -130,6 +133,7 @@ void SdlBackend::OpenSound() {
 }
 
 SdlBackend::~SdlBackend() {
+    Clipboard::Use(nullptr);
     mixer_.reset();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
