@@ -547,9 +547,8 @@ void BM_FramePhases(benchmark::State& state) {
 
 // ---- in a window -------------------------------------------------------------------------------
 // FRAME_BENCH_WINDOW=1 adds the game with 1,024 balls in a real window (set SDL_RENDER_DRIVER=
-// software for SDL's software renderer), timed over the same frames at the display's pace
-// without vsync: frames a second, everything included. FRAME_BENCH_SHOT=file.png saves its last
-// frame.
+// software for SDL's software renderer), timed over the same frames without vsync and without
+// the game's own cap of 60 a second: the frames a second it could show, everything included.
 
 // The window's frame time read once a frame: the autopilot asks for it too.
 class OneFrameTime : public engine::Backend {
@@ -562,7 +561,7 @@ public:
     double FrameSeconds() override { return seconds_; }
     engine::Painter* BeginPaint() override { return window_.BeginPaint(); }
     void EndPaint() override { window_.EndPaint(); }
-    void Pace(int rate) override { window_.Pace(rate); }
+    void Pace(int) override {}  // as fast as it goes: the game would hold 60 a second
     engine::AudioDevice& audio() override { return window_.audio(); }
     bool SaveScreenshot(const std::string& path) override { return window_.SaveScreenshot(path); }
 
@@ -594,7 +593,6 @@ void BM_WindowFrames(benchmark::State& state) {
                     static_cast<double>(state.iterations()) / seconds,
                     1e3 * seconds / static_cast<double>(state.iterations()),
                     window->rendererName().c_str());
-        if (const char* shot = std::getenv("FRAME_BENCH_SHOT")) window->SaveScreenshot(shot);
     }
 }
 

@@ -110,8 +110,19 @@ bool SdlBackend::Create(const SdlBackendOptions& options, std::string& error) {
     fullscreen_ = options.fullscreen;
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    // SDL's software renderer draws into the window's own pixels; by default SDL would show
+    // those through yet another renderer, 2 ms a frame for nothing (the environment may say
+    // otherwise).
+    auto plainWindowPixels = [] {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    };
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && std::string(driver) == "software") plainWindowPixels();
     renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        plainWindowPixels();
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         error = std::string("Cannot draw into the window: ") + SDL_GetError();
         return false;

@@ -32,52 +32,70 @@ SdlPainter::~SdlPainter() {
     images_.Clear();
     text_.reset();
     if (layerTexture_) SDL_DestroyTexture(layerTexture_);
-    for (auto& [id, p] : prescaled_) SDL_DestroyTexture(p.texture);
+    for (auto& [key, p] : prescaled_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
 }
 
-// A big picture drawn upright at one size frame after frame (the field's background) is scaled
-// once into a texture of that size, then copied pixel for pixel: the software renderer's
-// smooth scaling of a whole screen costs it two milliseconds a frame.
-bool SdlPainter::CopyPrescaled(const std::vector<PaintVertex>& v, const Image& image) {
-    if (v.size() != 6 || image.width * image.height < kPrescaleFromPixels) return false;
-    // RenderBatch's quad: top-left, top-right, bottom-right, top-left, bottom-right, bottom-left.
-    const PaintVertex &tl = v[0], &tr = v[1], &br = v[2], &bl = v[5];
+// Pictures drawn upright at one size frame after frame (the field's background, the balls, the
+// bricks) are scaled once into a texture of that size, then copied pixel for pixel: the software
+// renderer otherwise scales them smoothly every frame, two milliseconds for the background alone.
+// True with `scratch_` holding the quads on whole pixels.
+bool SdlPainter::UprightQuadsOfOneSize(const std::vector<PaintVertex>& v, int& w, int& h) {
+    if (v.size() % 6 != 0 || v.empty()) return false;
     auto same = [](float a, float b) { return std::abs(a - b) < 0.01f; };
-    if (!same(tl.y, tr.y) || !same(bl.y, br.y) || !same(tl.x, bl.x) || !same(tr.x, br.x) ||
-        tl.u != 0 || tl.v != 0 || br.u != 1 || br.v != 1 || !(v[3].x == tl.x && v[4].x == br.x))
-        return false;
-    for (const PaintVertex& p : v)
-        if (!(p.colour == tl.colour)) return false;
-    SDL_Rect dst{static_cast<int>(std::lround(tl.x)), static_cast<int>(std::lround(tl.y)),
-                 static_cast<int>(std::lround(tr.x - tl.x)),
-                 static_cast<int>(std::lround(bl.y - tl.y))};
-    if (dst.w <= 0 || dst.h <= 0) return false;
-    Prescaled& cached = prescaled_[image.id];
-    if (!cached.texture || cached.w != dst.w || cached.h != dst.h) {
-        SDL_Texture* original = images_.Get(image);
-        if (!original) return false;
-        if (cached.texture) SDL_DestroyTexture(cached.texture);
-        cached = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    dst.w, dst.h),
-                  dst.w, dst.h};
-        if (!cached.texture) return false;
-        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, cached.texture);
-        SDL_SetTextureBlendMode(original, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer_, original, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer_, target);
-        SDL_Rect rect{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
-        SDL_RenderSetViewport(renderer_, &rect);
+    w = static_cast<int>(std::lround(v[1].x - v[0].x));
+    h = static_cast<int>(std::lround(v[5].y - v[0].y));
+    if (w <= 0 || h <= 0) return false;
+    scratch_.resize(v.size());
+    for (size_t q = 0; q < v.size(); q += 6) {
+        // RenderBatch's quad: top-left, top-right, bottom-right, top-left, bottom-right,
+        // bottom-left, the whole picture in one colour.
+        const PaintVertex &tl = v[q], &tr = v[q + 1], &br = v[q + 2], &bl = v[q + 5];
+        if (!same(tl.y, tr.y) || !same(bl.y, br.y) || !same(tl.x, bl.x) || !same(tr.x, br.x) ||
+            !same(v[q + 3].x, tl.x) || !same(v[q + 4].x, br.x) || tl.u != 0 || tl.v != 0 ||
+            br.u != 1 || br.v != 1 || std::lround(tr.x - tl.x) != w ||
+            std::lround(bl.y - tl.y) != h)
+            return false;
+        for (size_t i = q; i < q + 6; ++i)
+            if (!(v[i].colour == tl.colour)) return false;
+        const float x = std::round(tl.x), y = std::round(tl.y);
+        const SDL_Color c = ToSdl(tl.colour);
+        const SDL_Vertex corner[4] = {{{x, y}, c, {0, 0}},
+                                      {{x + w, y}, c, {1, 0}},
+                                      {{x + w, y + h}, c, {1, 1}},
+                                      {{x, y + h}, c, {0, 1}}};
+        static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
+        for (int i = 0; i < 6; ++i) scratch_[q + i] = corner[kOrder[i]];
     }
-    SDL_Color c = ToSdl(tl.colour);
-    bool opaque = false;
-    images_.Get(image, &opaque);
-    SDL_SetTextureBlendMode(cached.texture,
-                            opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(cached.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(cached.texture, c.a);
-    SDL_RenderCopy(renderer_, cached.texture, nullptr, &dst);
     return true;
+}
+
+SDL_Texture* SdlPainter::Prescaled(const Image& image, int w, int h) {
+    const uint64_t key = image.id << 24 ^ static_cast<uint64_t>(w) << 12 ^ static_cast<uint64_t>(h);
+    Prescale& cached = prescaled_[key];
+    cached.lastUsed = frame_;
+    if (cached.texture) return cached.texture;
+    SDL_Texture* original = images_.Get(image);
+    if (!original) return nullptr;
+    cached.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!cached.texture) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, cached.texture);
+    SDL_SetTextureBlendMode(original, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, original, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_Rect rect{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+    SDL_RenderSetViewport(renderer_, &rect);
+    return cached.texture;
+}
+
+void SdlPainter::ForgetIdlePrescaled() {
+    std::erase_if(prescaled_, [this](auto& item) {
+        if (frame_ - item.second.lastUsed < SdlImageTextures::maxIdleFrames) return false;
+        if (item.second.texture) SDL_DestroyTexture(item.second.texture);
+        return true;
+    });
 }
 
 bool SdlPainter::PaintOnLayer(const std::vector<PaintVertex>& vertices) {
@@ -113,6 +131,7 @@ void SdlPainter::BeginFrame(const PixelRect& viewport) {
     SDL_RenderSetViewport(renderer_, &rect);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     images_.NextFrame();
+    if (++frame_ % 300 == 0) ForgetIdlePrescaled();
 }
 
 void SdlPainter::Clear(Colour colour) {
@@ -129,14 +148,18 @@ void SdlPainter::DrawTriangles(const std::vector<PaintVertex>& vertices, const I
     if (vertices.size() < 3) return;
     if (software_ && !image && vertices.size() >= kLayerFromVertices && PaintOnLayer(vertices))
         return;
-    if (software_ && image && CopyPrescaled(vertices, *image)) return;
     bool opaque = false;
     SDL_Texture* texture = image ? images_.Get(*image, &opaque) : nullptr;
     if (image && !texture) return;  // a broken image draws nothing rather than a solid block
-    scratch_.resize(vertices.size() - vertices.size() % 3);
-    for (size_t i = 0; i < scratch_.size(); ++i) {
-        const PaintVertex& v = vertices[i];
-        scratch_[i] = SDL_Vertex{{v.x, v.y}, ToSdl(v.colour), {v.u, v.v}};
+    int w = 0, h = 0;
+    if (software_ && image && UprightQuadsOfOneSize(vertices, w, h)) {
+        if (SDL_Texture* scaled = Prescaled(*image, w, h)) texture = scaled;
+    } else {
+        scratch_.resize(vertices.size() - vertices.size() % 3);
+        for (size_t i = 0; i < scratch_.size(); ++i) {
+            const PaintVertex& v = vertices[i];
+            scratch_[i] = SDL_Vertex{{v.x, v.y}, ToSdl(v.colour), {v.u, v.v}};
+        }
     }
     // An opaque picture drawn without fading is copied, not blended: a software renderer
     // then fills the whole background in half the time.

@@ -52,13 +52,15 @@ private:
     // On a software renderer, many untextured triangles are painted by SoftTriangleLayer.
     bool PaintOnLayer(const std::vector<PaintVertex>& vertices);
     static constexpr size_t kLayerFromVertices = 96;
-    bool CopyPrescaled(const std::vector<PaintVertex>& vertices, const Image& image);
-    static constexpr int kPrescaleFromPixels = 256 * 256;
-    struct Prescaled {
+    bool UprightQuadsOfOneSize(const std::vector<PaintVertex>& vertices, int& w, int& h);
+    SDL_Texture* Prescaled(const Image& image, int w, int h);
+    void ForgetIdlePrescaled();
+    struct Prescale {
         SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
     };
-    std::unordered_map<uint64_t, Prescaled> prescaled_;  // by image id
+    std::unordered_map<uint64_t, Prescale> prescaled_;  // by image and size
+    uint64_t frame_ = 0;
 
     std::vector<SDL_Vertex> scratch_;
     bool software_ = false;
