@@ -12,6 +12,9 @@ namespace {
 // Box2D's time of impact stops a ball this far inside the sum of its radius and the shape's
 // skin, and its contact solver bounces it there.
 constexpr float kInset = 3 * b2_linearSlop;
+// How far Box2D's time-of-impact solver moves a ball back out after stopping it at the bounce
+// distance: three quarters of the depth past its allowed slop.
+constexpr float kTimeOfImpactPush = 0.75f * (kInset - b2_linearSlop);
 // Float noise allowed in distances: a ball this close to its bounce distance counts as there.
 constexpr float kTolerance = 1e-4f;
 // Bounces one ball may take within a sub-step, as many as Box2D's time-of-impact sub-steps.
@@ -302,13 +305,15 @@ void Put(uint64_t* list, int& count, uint64_t key) {
 }
 }  // namespace
 
-// Whether a ball centred at `p` is clear of the solid shapes that have the last word over
-// `except`: static ones clearly larger (a wall beside a brick, not the brick of the next row).
-bool BallSolver::Clear(const SolverBall& ball, b2Vec2 p, uint32_t except) const {
+// Whether a ball centred at `p` is clear of the solid shapes other than `except`; with
+// `largerOnly`, of those that have the last word over it: static ones clearly larger (a wall
+// beside a brick, not the brick of the next row).
+bool BallSolver::Clear(const SolverBall& ball, b2Vec2 p, uint32_t except, bool largerOnly) const {
     const float area = 2 * shapes_[except].area;
     for (uint32_t i : candidates_) {
         const FieldShape& s = shapes_[i];
-        if (i == except || s.sensor || s.moving || s.area <= area || !Meets(s, ball)) continue;
+        if (i == except || s.sensor || !Meets(s, ball)) continue;
+        if (largerOnly && (s.moving || s.area <= area)) continue;
         b2Vec2 n;
         if (Distance(s, p, n) < BounceDistance(ball.radius, s.skin) - kTolerance) return false;
     }
@@ -341,7 +346,7 @@ b2Vec2 BallSolver::Exit(const SolverBall& ball, uint32_t index, b2Vec2 c, float 
         }
         if (least == b2_maxFloat) break;
         if (tries == 0) nearestMove = least * N[face], nearestNormal = N[face];
-        if (Clear(ball, c + least * N[face], index)) {
+        if (Clear(ball, c + least * N[face], index, true)) {
             n = N[face];
             return least * N[face];
         }
@@ -458,6 +463,10 @@ void BallSolver::StepBall(SolverBall& ball, float h) {
         if (!Holds(now, nowCount, hit->collider))
             Note(false, *hit, ball, c, best.normal, BounceDistance(ball.radius, hit->skin), clock_);
         Put(now, nowCount, hit->collider);
+        // Box2D then pushes the ball back out of the skin by part of the way before it goes on,
+        // where that leaves it clear of the rest (not when it is wedged against a wall).
+        b2Vec2 out = c + kTimeOfImpactPush * best.normal;
+        if (Clear(ball, out, static_cast<uint32_t>(hit - shapes_.data()), false)) c = out;
     }
     std::copy(now, now + nowCount, ball.touching);
     ball.touchingCount = nowCount;

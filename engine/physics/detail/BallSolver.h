@@ -89,7 +89,7 @@ private:
     // Returns how far the ball was pushed out of shapes it was inside of.
     float Start(SolverBall& ball, b2Vec2& centre, uint64_t (&now)[SolverBall::kMaxTouching],
                 int& nowCount);
-    bool Clear(const SolverBall& ball, b2Vec2 p, uint32_t except) const;
+    bool Clear(const SolverBall& ball, b2Vec2 p, uint32_t except, bool largerOnly) const;
     b2Vec2 Exit(const SolverBall& ball, uint32_t index, b2Vec2 c, float d, b2Vec2& n) const;
     Hit Sweep(const FieldShape& s, b2Vec2 from, b2Vec2 travel, float reach) const;
     float Distance(const FieldShape& s, b2Vec2 p, b2Vec2& normal) const;

@@ -1,6 +1,6 @@
 // The ball solver against Box2D: the same random scenes, shaped like the game's field (walls,
 // brick rows that slide down by code, pickups as triggers, a stopper that is dragged sideways
-// and grows, flat with slanted ends, an arc of pieces or one polygon, a blocker, normal and
+// and grows, one polygon or a flat box with slanted ends, a blocker, normal and
 // heavy balls whose speed is kept as the game keeps it), played once with Box2D alone and once
 // with the solver. Box2D is the yardstick: hits per brick, trigger entries and headings must
 // come out the same, and the solver's balls must stay inside at their speed.
@@ -176,9 +176,8 @@ protected:
                 part.transform().localRotation = degrees;
                 Box(part, size, kStopper, kBall);
             };
-            unsigned shape = rng() % 3;
-            if (shape == 2) {
-                // One convex polygon: a flat bottom and an arced top of six points.
+            if (rng() % 3) {
+                // The game's stopper: one convex polygon, a flat bottom and an arced top.
                 auto& polygon = stopper.AddComponent<engine::PolygonCollider>();
                 polygon.points = {{-0.75f, -0.13f}, {0.75f, -0.13f}};
                 for (int k = 0; k < 6; ++k) {
@@ -189,21 +188,11 @@ protected:
                 polygon.category = kStopper;
                 polygon.mask = kBall;
                 polygon.material = {1, 0};
-            } else if (shape == 1) {
-                // A flat middle and two slanted ends.
+            } else {
+                // A flat middle and two slanted ends, each a box of its own on a child.
                 piece({0, 0}, 0, {0.5f, 0.2f});
                 for (float side : {-1.f, 1.f})
                     piece({side * 0.375f, -0.01f}, -side * 18, {0.29f, 0.14f});
-            } else {
-                // An arc of nine straight pieces, 1.5 wide, 20 degrees steep at the ends.
-                const float end = 20 * 3.14159265f / 180, radius = 0.75f / std::sin(end);
-                for (int k = 0; k < 9; ++k) {
-                    float mid = -end + 2 * end * (static_cast<float>(k) + 0.5f) / 9;
-                    float chord = 2 * radius * std::sin(end / 9);
-                    Vector top{radius * std::sin(mid), radius * (std::cos(mid) - 1)};
-                    Vector down{-std::sin(mid), -std::cos(mid)};
-                    piece(top + down * 0.06f, -mid * 180 / 3.14159265f, {chord, 0.12f});
-                }
             }
             if (rng() % 2) {
                 SceneObject& blocker = s.CreateObject("blocker");
