@@ -60,7 +60,11 @@ void TrailRenderer::LateUpdate() {
     if (!emitting || time <= 0) return;
     if (pointCount() > 0) {
         Vector last = s.points.back().position;
-        if ((here - last).SqrMagnitude() < minVertexDistance * minVertexDistance) return;
+        // With thousands of trails on, points are recorded further apart: the ribbon is drawn
+        // through its bends only, and each point recorded is memory touched.
+        const float spacing =
+            trailsOn_ > 4096 ? std::max(minVertexDistance, 0.15f) : minVertexDistance;
+        if ((here - last).SqrMagnitude() < spacing * spacing) return;
     }
     s.points.push_back({here, s.clock});
     DropOld();
