@@ -5,6 +5,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Animation.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/playfield/EnemyBricks.h"
@@ -168,26 +169,39 @@ TEST_F(BricksTest, ContactOnABrokenBrickScoresNothingButStillBursts) {
 // contact breaks it; the second, delivered to the brick pending destruction, scores nothing
 // and still bursts.
 TEST_F(BricksTest, TwoBallsInOneStepBreakTheBrickOnceAndBurstTwice) {
-    BuildBrick({0, 3}, 1);
-    auto& box = brick->object().AddComponent<engine::BoxCollider>();
-    box.size = {0.7f, 0.7f};
-    box.Refresh();
-    for (float x : {-0.2f, 0.2f}) {
-        SceneObject& b = scene->CreateObject("Ball");
-        b.transform().localPosition = {x, 2.45f};  // 0.1 below the underside
-        b.AddComponent<engine::Body>().velocity({0, 12});
-        auto& circle = b.AddComponent<engine::CircleCollider>();
-        circle.radius = 0.1f;
-        circle.Refresh();
+    // Balls that meet each other are Box2D's; the game's, which do not, are the ball solver's.
+    for (bool gameBalls : {false, true}) {
+        SCOPED_TRACE(gameBalls ? "ball solver" : "Box2D");
+        BuildBrick({0, 3}, 1);
+        auto& box = brick->object().AddComponent<engine::BoxCollider>();
+        box.size = {0.7f, 0.7f};
+        box.material = {1, 0};
+        box.Refresh();
+        for (float x : {-0.2f, 0.2f}) {
+            SceneObject& b = scene->CreateObject("Ball");
+            b.SetActive(false);  // enters the world once its filter is set
+            b.transform().localPosition = {x, 2.45f};  // 0.1 below the underside
+            b.AddComponent<engine::Body>().velocity({0, 12});
+            auto& circle = b.AddComponent<engine::CircleCollider>();
+            circle.radius = 0.1f;
+            if (gameBalls) {
+                circle.material = {1, 0};
+                circle.category = 2;
+                circle.mask = static_cast<uint16_t>(~2);
+            }
+            b.SetActive(true);
+        }
+        EXPECT_EQ(scene->physics().solverBallCount(), gameBalls ? 2u : 0u);
+        Frames(1);
+        EXPECT_TRUE(brick->destroyed);
+        EXPECT_EQ(scores->score(), 1);
+        EXPECT_EQ(Tagged("Wreck").size(), 1u);
+        ASSERT_EQ(Bursts().size(), 2u);
+        for (SceneObject* burst : Bursts())
+            EXPECT_EQ(burst->transform().position(), Vector(0, 3, 0));
+        Frames(1);
+        EXPECT_EQ(scene->Find("Brick"), nullptr);
     }
-    Frames(1);
-    EXPECT_TRUE(brick->destroyed);
-    EXPECT_EQ(scores->score(), 1);
-    EXPECT_EQ(Tagged("Wreck").size(), 1u);
-    ASSERT_EQ(Bursts().size(), 2u);
-    for (SceneObject* burst : Bursts()) EXPECT_EQ(burst->transform().position(), Vector(0, 3, 0));
-    Frames(1);
-    EXPECT_EQ(scene->Find("Brick"), nullptr);
 }
 
 TEST_F(BricksTest, ContactWithoutPointsBurstsAtTheBrick) {
