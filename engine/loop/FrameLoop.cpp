@@ -26,6 +26,11 @@ FrameLoop::~FrameLoop() {
 bool FrameLoop::RunFrame() {
     // Held state and position carry over; what happened "this frame" starts afresh.
     InputState input = Input::state();
+    // The backend reports only what changed, so it starts from the pointer position it gave:
+    // one mapped for a banner strip would otherwise be mapped again every frame and run away.
+    if (pointerMapped_ && input.pointerPosition == mappedPointer_)
+        input.pointerPosition = rawPointer_;
+    pointerMapped_ = false;
     input.pointerDown = input.pointerUp = false;
     for (bool& k : input.keysDown) k = false;
     input.wheel = 0;
@@ -36,9 +41,13 @@ bool FrameLoop::RunFrame() {
     }
     if (Overlays::AnyModal()) return ModalFrame(input);
     // A strip kept for a banner: the game lies in the smaller area above it.
-    if (int strip = Overlays::ReservedBottom(); strip > 0)
+    if (int strip = Overlays::ReservedBottom(); strip > 0) {
+        rawPointer_ = input.pointerPosition;
         input.pointerPosition = InsetPainter::ToGame(input.pointerPosition, input.screenWidth,
                                                      input.screenHeight, strip);
+        mappedPointer_ = input.pointerPosition;
+        pointerMapped_ = true;
+    }
     Input::Publish(input);
     Time::Advance(backend_.FrameSeconds());
     backend_.audio().Advance(Time::unscaledDeltaTime);

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "engine/base/Vector.h"
+
 namespace engine {
 
 class Backend;
@@ -39,6 +41,11 @@ private:
 
     Backend& backend_;
     Scene& scene_;
+    // The last pointer position the backend gave, and what the game was shown of it above a
+    // banner strip.
+    Vector rawPointer_;
+    Vector mappedPointer_;
+    bool pointerMapped_ = false;
 };
 
 }  // namespace engine
