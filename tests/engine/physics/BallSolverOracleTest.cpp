@@ -113,7 +113,8 @@ protected:
         SceneFixtureOn::TearDown();
     }
 
-    Outcome Play(unsigned seed, bool solver) {
+    // `nudge` moves every ball's start by that much to the right.
+    Outcome Play(unsigned seed, bool solver, float nudge = 0) {
         engine::PhysicsWorld::ballSolver = solver;
         engine::Time::Reset();
         std::mt19937 rng(seed);
@@ -203,7 +204,8 @@ protected:
             int count = 2 + static_cast<int>(rng() % 9);
             for (int i = 0; i < count; ++i) {
                 SceneObject& ball = s.CreateObject("ball" + std::to_string(i));
-                ball.transform().localPosition = {uniform(-2.5f, 2.5f), uniform(-2.6f, 0.8f)};
+                ball.transform().localPosition = {uniform(-2.5f, 2.5f) + nudge,
+                                                  uniform(-2.6f, 0.8f)};
                 float heavy = rng() % 4 == 0 ? 1.45f : 1;
                 ball.transform().localScale = {heavy, heavy, 1};
                 float a = uniform(0, 6.28f);
@@ -237,6 +239,7 @@ protected:
 };
 
 TEST_F(BallSolverOracleTest, PlaysTheGameFieldAsBox2DDoes) {
+    long ownDrift = 0;
     long hitsBox2D = 0, hitsSolver = 0, hitDifference = 0;
     long entriesBox2D = 0, entriesSolver = 0, entriesShared = 0;
     long headings = 0, sameHeadings = 0;
@@ -244,6 +247,11 @@ TEST_F(BallSolverOracleTest, PlaysTheGameFieldAsBox2DDoes) {
     for (unsigned seed = 1; seed <= kScenes; ++seed) {
         Outcome box2d = Play(seed, false);
         Outcome solver = Play(seed, true);
+        // Box2D against itself with every ball starting a millimetre aside: how far single
+        // bricks' counts drift apart in Box2D alone over the same play.
+        Outcome nudged = Play(seed, false, 1e-3f);
+        for (size_t i = 0; i < box2d.hits.size(); ++i)
+            ownDrift += std::abs(box2d.hits[i] - nudged.hits[i]);
         ASSERT_EQ(box2d.hits.size(), solver.hits.size());
         for (size_t i = 0; i < box2d.hits.size(); ++i) {
             hitsBox2D += box2d.hits[i];
@@ -268,14 +276,16 @@ TEST_F(BallSolverOracleTest, PlaysTheGameFieldAsBox2DDoes) {
         }
     }
     std::printf(
-        "ball solver against Box2D over %d scenes: brick hits %ld / %ld (%ld apart, brick "
-        "by brick), trigger entries %ld / %ld (%ld the same), headings after %.2f s the "
-        "same for %ld of %ld balls\n",
-        kScenes, hitsSolver, hitsBox2D, hitDifference, entriesSolver, entriesBox2D, entriesShared,
-        kHeadingSeconds, sameHeadings, headings);
-    // Over 2 s single balls part ways (Box2D holds a moving brick back for the rest of a step
-    // once a ball hit it there), so the hits and entries are compared in total.
+        "ball solver against Box2D over %d scenes: brick hits %ld / %ld, %ld apart brick "
+        "by brick (Box2D against itself a millimetre aside: %ld); trigger entries %ld / "
+        "%ld (%ld the same); headings after %.2f s the same for %ld of %ld balls\n",
+        kScenes, hitsSolver, hitsBox2D, hitDifference, ownDrift, entriesSolver, entriesBox2D,
+        entriesShared, kHeadingSeconds, sameHeadings, headings);
+    // Over 2 s single balls part ways at the corners they graze, in Box2D alone too: the hits
+    // are the same in total, and brick by brick they drift apart about as much as Box2D's own
+    // do when the balls start a millimetre, about its time-of-impact tolerance, aside.
     EXPECT_LE(std::abs(hitsSolver - hitsBox2D), hitsBox2D * 3 / 100);
+    EXPECT_LE(hitDifference, ownDrift * 3 / 2);
     EXPECT_LE(std::abs(entriesSolver - entriesBox2D), entriesBox2D * 3 / 100);
     EXPECT_GE(sameHeadings, headings * 99 / 100);
     EXPECT_EQ(escapes, 0);
