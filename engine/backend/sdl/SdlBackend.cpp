@@ -202,6 +202,13 @@ void SdlBackend::HandleEvent(const SDL_Event& event, InputState& state) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) break;
+            // Without a window manager a click gives no focus: the click itself ends the pause,
+            // takes the keyboard back, and presses nothing in the game.
+            if (focusLost_) {
+                focusLost_ = false;
+                SDL_SetWindowInputFocus(window_);
+                break;
+            }
             state.pointerPosition = PointerAt(event.button.x, event.button.y);
             if (!pointerHeld_) state.pointerDown = true;
             pointerHeld_ = true;
