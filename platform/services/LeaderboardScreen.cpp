@@ -110,8 +110,10 @@ void LeaderboardScreen::Draw(engine::Painter& painter) {
         draw::FillRoundRect(painter, R(b), 10 * unit, marked(i) ? kAccent : kRow);
         float y = b.y + b.h / 2;
         Colour rankColour = ranks_[i] <= 3 ? kGold : kDim;
-        painter.DrawText("#" + std::to_string(ranks_[i]), l.rankX, y, l.textSize, rankColour,
-                         TextAlign::Right, true);
+        // Appended rather than "#" + ...: GCC 12 at -O3 warns falsely (-Wrestrict) on the latter.
+        std::string rank = "#";
+        rank += std::to_string(ranks_[i]);
+        painter.DrawText(rank, l.rankX, y, l.textSize, rankColour, TextAlign::Right, true);
         painter.DrawText(Short(row.player), l.nameX, y, l.textSize, kText, TextAlign::Left, false);
         painter.DrawText(std::to_string(row.score), l.scoreX, y, l.textSize, kText,
                          TextAlign::Right, true);
