@@ -129,10 +129,10 @@ void ParticleBuffer::DrawLayer(int layer, RenderBatch& batch, double now, size_t
     const Image* pictures[8];
     int pictureCount = 0;
     for (const Entry& e : entries) {
-        if (std::find(pictures, pictures + pictureCount, e.burst.image) != pictures + pictureCount)
+        if (std::find(pictures, pictures + pictureCount, e.burst.image.get()) != pictures + pictureCount)
             continue;
         if (pictureCount == 8) break;
-        pictures[pictureCount++] = e.burst.image;
+        pictures[pictureCount++] = e.burst.image.get();
     }
     static constexpr float kU[4] = {0, 1, 1, 0};
     static constexpr float kV[4] = {0, 0, 1, 1};
@@ -142,9 +142,9 @@ void ParticleBuffer::DrawLayer(int layer, RenderBatch& batch, double now, size_t
         for (const Entry& e : entries) {
             const Burst& b = e.burst;
             // Bursts with a ninth picture or more go with the last one.
-            if (b.image != pictures[p] &&
+            if (b.image.get() != pictures[p] &&
                 !(p == pictureCount - 1 &&
-                  std::find(pictures, pictures + pictureCount, b.image) == pictures + pictureCount))
+                  std::find(pictures, pictures + pictureCount, b.image.get()) == pictures + pictureCount))
                 continue;
             const float age = static_cast<float>(now - b.born);
             const float left = 1 - std::clamp(age / b.lifetime, 0.f, 1.f);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Colour.h"
@@ -31,7 +32,7 @@ public:
         float gravity = 0;
         uint32_t seed = 0;  // picks each particle's direction and speed
         int count = 0;
-        const Image* image = nullptr;  // kept alive by its system, which removes its bursts
+        std::shared_ptr<const Image> image;  // a sprite changed mid-flight stays alive
     };
     struct Id {
         uint32_t slot = 0;

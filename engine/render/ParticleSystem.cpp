@@ -96,7 +96,7 @@ void ParticleSystem::Emit(State& state) const {
     b.gravity = gravity;
     b.seed = EffectRandom();
     b.count = count;
-    b.image = sprite.image.get();
+    b.image = sprite.image;
     state.bursts.push_back(scene().render().particles().Add(sortingOrder, b, Time::time));
 }
 
