@@ -26,6 +26,7 @@
 #include "game/demo/Autopilot.h"
 #include "game/demo/GameRunner.h"
 #include "game/demo/StateDump.h"
+#include "game/social/WatchBackend.h"
 #include "platform/ads/HouseAdsSdk.h"
 
 using engine::Prefs;
@@ -121,7 +122,8 @@ int RunDemo(const Options& options) {
     pilot.doubleBallsUpTo = options.doubleBallsUpTo;
     pilot.missChance = 0.06f;
     HouseAdsForRun ads(options, true);
-    GameRunner run(pilot, options.seed.value_or(1));
+    WatchBackend watch(pilot);
+    GameRunner run(watch, options.seed.value_or(1));
     HouseAdsForRun::ApplySwitch(options);
     pilot.shopper.onBuy = [&run](const std::string& skin, int price) {
         std::printf("demo: after game %zu: bought %s for %d coins\n", run.games().size(),
@@ -225,7 +227,8 @@ int RunWindow(const Options& options) {
         // own thread in real seconds, which no script replays.
         std::optional<HouseAdsForRun> ads;
         if (!recording) ads.emplace(options, false);
-        GameRunner run(*backend, seed);
+        WatchBackend watch(*backend);
+        GameRunner run(watch, seed);
         if (!recording) HouseAdsForRun::ApplySwitch(options);
         run.loop().drawPaused = DrawPaused;
         ScreenshotTimer shots(*window, options.screenshotEvery, options.screenshotDir);

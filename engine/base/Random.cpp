@@ -28,6 +28,15 @@ void Random::Seed(uint64_t seed) {
     generator.Next();
 }
 
+Random::State Random::Save() {
+    return {generator.state, generator.inc};
+}
+
+void Random::Restore(State state) {
+    generator.state = state.state;
+    generator.inc = state.inc;
+}
+
 uint32_t Random::Next() {
     return generator.Next();
 }

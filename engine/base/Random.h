@@ -8,7 +8,15 @@ namespace engine {
 
 class Random {
 public:
+    // Where the generator stands: a replay of one game starts it where that game found it.
+    struct State {
+        uint64_t state = 0, inc = 0;
+        bool operator==(const State&) const = default;
+    };
+
     static void Seed(uint64_t seed);
+    static State Save();
+    static void Restore(State state);
     // Uniform integer in [min, maxExclusive); returns min when the range is empty.
     static int Range(int min, int maxExclusive);
     // Uniform float in [min, max].

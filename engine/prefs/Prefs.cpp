@@ -39,9 +39,15 @@ struct Store {
     }
 };
 
-Store& TheStore() {
+Store& PlayersStore() {
     static Store store;
     return store;
+}
+
+Store* scratch = nullptr;
+
+Store& TheStore() {
+    return scratch ? *scratch : PlayersStore();
 }
 
 void Set(const std::string& key, PrefValue value) {
@@ -126,6 +132,25 @@ std::vector<std::pair<std::string, PrefValue>> Prefs::Entries() {
     std::sort(entries.begin(), entries.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     return entries;
+}
+
+void Prefs::BeginScratch(const std::vector<std::pair<std::string, PrefValue>>& values) {
+    EndScratch();
+    EndFrame();  // the player's writes so far still go to the player's file
+    static Store scratchStore;
+    scratchStore.Shut();
+    for (const auto& [key, value] : values) scratchStore.values.insert_or_assign(key, value);
+    scratch = &scratchStore;
+}
+
+void Prefs::EndScratch() {
+    if (!scratch) return;
+    scratch->Shut();
+    scratch = nullptr;
+}
+
+bool Prefs::InScratch() {
+    return scratch != nullptr;
 }
 
 void Prefs::EndFrame() {

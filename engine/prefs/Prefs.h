@@ -36,6 +36,13 @@ public:
     // Every value held now, sorted by key: a recorded game starts with the save it began from.
     static std::vector<std::pair<std::string, PrefValue>> Entries();
 
+    // Puts a scratch store in memory in the place of the player's, holding `values`: reads and
+    // writes go to it, and nothing reaches the player's store or its file until EndScratch puts
+    // the player's back as it was (a replayed game plays on one).
+    static void BeginScratch(const std::vector<std::pair<std::string, PrefValue>>& values);
+    static void EndScratch();
+    static bool InScratch();
+
     // End of frame: hands this frame's writes to the writer thread as one transaction.
     static void EndFrame();
     // Blocks until everything handed over so far is committed (tests, quitting).

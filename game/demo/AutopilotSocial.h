@@ -1,5 +1,6 @@
 // The autopilot's way with the leaderboard: every third game it opens the leaderboard from the
-// game-over screen, reads it for a moment and goes back.
+// game-over screen, reads it for a moment and goes back; every other time it watches the best
+// game that keeps a replay first (and goes back once it is over).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,9 @@
 namespace engine {
 class Button;
 }
+namespace platform::services {
+class LeaderboardScreen;
+}
 
 class AutopilotSocial {
 public:
@@ -19,6 +23,10 @@ public:
     engine::Button* ScoresButton(engine::SceneObject& gameOver);
 
 private:
+    bool TapWatch(const platform::services::LeaderboardScreen& screen, engine::InputState& state);
+
     double openSeconds_ = 0;
+    int looks_ = 0;
+    bool watchDown_ = false;
     int openedInGame_ = -1;
 };

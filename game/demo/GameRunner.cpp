@@ -7,6 +7,7 @@
 #include "game/session/GameFinishedManager.h"
 #include "game/session/ScoreHandler.h"
 #include "game/session/ZintraGameManger.h"
+#include "game/social/Watch.h"
 
 using engine::Time;
 
@@ -40,6 +41,7 @@ std::optional<GameRunner::GameRecord> GameRunner::gameInProgress() const {
 
 // A game runs from the frame its state turns to `game` to the frame the field declares it over.
 void GameRunner::Track() {
+    if (Watch::Get().replaying()) return;  // a best game played again is no new game
     ZintraGameManger* manager = ZintraGameManger::instance.get();
     GameFinishedManager* finish = GameFinishedManager::instance.get();
     if (!manager || !finish) return;

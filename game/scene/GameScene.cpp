@@ -12,12 +12,15 @@
 #include "game/scene/SoundBuilder.h"
 #include "game/screens/GameFinished.h"
 #include "game/screens/MenuHandler.h"
+#include "game/social/Watch.h"
 
 namespace GameScene {
 
 // The order is the order in which the objects are created, and so the order in which their
 // components are created, updated and drawn at equal depth: keep it when adding a builder.
 void Build(engine::Scene& scene) {
+    // Before anything draws a random number: a recorded game starts from here.
+    Watch::Get().SceneBuilding();
     BuildCamera(scene);
     EffectTemplates fx = BuildEffects(scene);
     Field field = BuildField(scene, fx);

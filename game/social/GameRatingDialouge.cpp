@@ -1,6 +1,7 @@
 #include "game/social/GameRatingDialouge.h"
 
 #include "game/session/ZintraGameManger.h"
+#include "game/social/Watch.h"
 #include "game/social/ZintraNativeRatePopup.h"
 
 void GameRatingDialouge::OnCreate() {
@@ -17,6 +18,7 @@ void GameRatingDialouge::OnFirstFrame() {
 }
 
 bool GameRatingDialouge::Busy() {
+    if (Watch::Get().replaying()) return true;
     auto* manager = ZintraGameManger::instance.get();
     return manager && manager->gameState == ZintraGameManger::GameState::game;
 }
