@@ -218,8 +218,11 @@ int RunWindow(const Options& options) {
         engine::StartClockAt(start);
         recorder = std::make_unique<engine::InputRecorder>(*window, options.recordFile, seed,
                                                            engine::SaveForRecording(), start);
-        if (!recorder->recording())
-            std::fprintf(stderr, "zintra: cannot write %s\n", options.recordFile.c_str());
+        // A game asked to be recorded is not played unrecorded.
+        if (!recorder->recording()) {
+            std::fprintf(stderr, "zintra: --record: cannot write %s\n", options.recordFile.c_str());
+            return 2;
+        }
         backend = recorder.get();
     }
     {
