@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <SDL.h>
@@ -188,7 +189,14 @@ void SdlBackend::HandleEvent(const SDL_Event& event, InputState& state) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) LoseFocus(state);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusLost_ = false;
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                // With no window manager nothing holds the minimum size: the game does.
+                int w = event.window.data1, h = event.window.data2;
+                if (w < kMinimumWidth || h < kMinimumHeight)
+                    SDL_SetWindowSize(window_, std::max(w, kMinimumWidth),
+                                      std::max(h, kMinimumHeight));
+                UpdateViewport();
+            }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             LoseFocus(state);
