@@ -1,6 +1,7 @@
 #include "platform/dialogs/RateDialog.h"
 
 #include "platform/dialogs/DialogScreen.h"
+#include "platform/dialogs/MessageDialog.h"
 #include "platform/store/Store.h"
 
 namespace platform::dialogs {
@@ -12,6 +13,14 @@ struct RateDialog::Answers {
 };
 
 namespace {
+// The player chose to rate and nothing opened (no browser opener, say): the dialog says so
+// rather than closing as if it had worked.
+void SayStorePageNotOpened() {
+    MessageDialog notice("Rate us", "The store page could not be opened");
+    notice.AddButton("OK", [] {});
+    notice.Show();
+}
+
 // Runs whatever callback the answer holds when the player answers, not when it was shown.
 std::function<void()> Later(std::shared_ptr<RateDialog::Answers> answers,
                             std::function<void()> RateDialog::Answers::*which) {
@@ -28,7 +37,9 @@ RateDialog::RateDialog(std::string title, std::string message, std::string rateT
     dialog_->message = std::move(message);
     std::shared_ptr<Answers> answers = answers_;
     dialog_->buttons.push_back({std::move(rateText), [answers] {
-                                    if (!answers->url.empty()) Store::Get().OpenUrl(answers->url);
+                                    if (!answers->url.empty() &&
+                                        !Store::Get().OpenUrl(answers->url))
+                                        SayStorePageNotOpened();
                                     if (answers->rate) answers->rate();
                                 }});
     dialog_->buttons.push_back({std::move(laterText), Later(answers, &Answers::later)});

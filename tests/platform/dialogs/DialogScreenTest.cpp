@@ -151,4 +151,24 @@ TEST_F(DialogScreenTest, RateOpensTheStorePageThenRunsTheLatestRateCallback) {
     EXPECT_EQ(store.fake.opened.size(), 1u);
 }
 
+TEST_F(DialogScreenTest, RateSaysSoWhenTheStorePageCannotBeOpened) {
+    platform::ScopedFakeStore store;
+    store.fake.succeed = false;
+    RateDialog dialog("Rate us", "Enjoying the game?", "Rate", "No, thanks", "Later");
+    dialog.SetStorePageUrl("https://store.example/zintra");
+    dialog.SetRateCallback([this] { answers.push_back("rate"); });
+    dialog.Show();
+    driver.PressKey(Key::Enter);
+    EXPECT_EQ(answers, std::vector<std::string>{"rate"});
+    ASSERT_TRUE(DialogDriver::open());
+    EXPECT_EQ(DialogDriver::open()->message, "The store page could not be opened");
+    driver.PressKey(Key::Enter);
+    EXPECT_FALSE(DialogDriver::open());
+    // A page that opens says nothing more.
+    store.fake.succeed = true;
+    dialog.Show();
+    driver.PressKey(Key::Enter);
+    EXPECT_FALSE(DialogDriver::open());
+}
+
 }  // namespace
