@@ -14,7 +14,7 @@ namespace {
 
 class CarouselTest : public ShopFixture {
 protected:
-    const std::vector<ItemSpec> kRow = {
+    const std::vector<ItemRow> kRow = {
         {"Plain", 1, 0, true}, {"Red", 1, 10}, {"Blue", 1, 25}, {"Gold", 1, 40}, {"Star", 1, 60}};
     // Lays the row out again from a holder at x, every item at its own size.
     void PlaceHolder(float x) {
@@ -30,7 +30,8 @@ TEST_F(CarouselTest, WithNothingStoredTheFirstChildIsWornAndOnlyFreeItemsAreUnlo
     BuildShop(kRow);
     EXPECT_EQ(Shop().shopItemToUse.get(), &Item("Plain"));
     EXPECT_EQ(Shop().selectedItem.get(), &Item("Plain"));
-    for (const ItemSpec& spec : kRow) EXPECT_EQ(Item(spec.name).unlocked, spec.free) << spec.name;
+    for (const ItemRow& entry : kRow)
+        EXPECT_EQ(Item(entry.name).unlocked, entry.free) << entry.name;
     EXPECT_FALSE(engine::Prefs::HasKey("SHOPITEMTOUSE"));  // nothing written by reading
 }
 
@@ -185,7 +186,7 @@ TEST_F(CarouselTest, CoastingStopsAtOnceWhenTheNearestItemIsAnEnd) {
 // times its length of the offset, every item alike, and the holder stays; a frame of a tenth of
 // a second or more lands at once.
 TEST_F(CarouselTest, TheNearestItemGlidesToTheCentre) {
-    const std::vector<ItemSpec> row = {{"A", 2}, {"B", 4}, {"C", 4}};
+    const std::vector<ItemRow> row = {{"A", 2}, {"B", 4}, {"C", 4}};
     struct Case {
         double frame;
         float firstStep;
@@ -197,7 +198,7 @@ TEST_F(CarouselTest, TheNearestItemGlidesToTheCentre) {
         PlaceHolder(-6);
         float holder = HolderX();
         std::vector<float> before;
-        for (const ItemSpec& spec : row) before.push_back(X(spec.name));
+        for (const ItemRow& entry : row) before.push_back(X(entry.name));
         Frames(1);
         for (size_t i = 0; i < row.size(); ++i)
             EXPECT_NEAR(X(row[i].name) - before[i], c.firstStep, 1e-4f) << row[i].name;
@@ -217,8 +218,8 @@ TEST_F(CarouselTest, APressShrinksTheSelectedItemAndAStillReleaseEnlargesTheNear
     Swipe().enabled(true);
     Hold(200);
     Frames(1);
-    for (const ItemSpec& spec : kRow)
-        EXPECT_EQ(Item(spec.name).transform().localScale, Vector::one()) << spec.name;
+    for (const ItemRow& entry : kRow)
+        EXPECT_EQ(Item(entry.name).transform().localScale, Vector::one()) << entry.name;
     Hold(260);  // moves the row 0.6, then holds still for its last frame
     Frames(1);
     Frames(1);

@@ -29,7 +29,7 @@ namespace shop_test {
 
 using GameState = ZintraGameManger::GameState;
 
-struct ItemSpec {
+struct ItemRow {
     std::string name;
     float width = 1;
     int price = 0;
@@ -57,7 +57,7 @@ protected:
     }
 
     // The scene; `more` adds to it before it loads (or changes what was built).
-    void BuildShop(std::vector<ItemSpec> specs, float holderX = 0,
+    void BuildShop(std::vector<ItemRow> rows, float holderX = 0,
                    std::function<void(engine::Scene&)> more = {}) {
         Build([=, this](engine::Scene& s) {
             SceneObject& session = s.CreateObject("GameManager");
@@ -85,12 +85,12 @@ protected:
             SceneObject& holder = s.CreateObject("Holder");
             holder.transform().position({holderX, kShopCentre.y});
             holder.AddComponent<BuyItemHolder>();
-            for (const ItemSpec& spec : specs) {
-                SceneObject& o = s.CreateObject(spec.name, &holder.transform());
-                o.AddComponent<engine::SpriteRenderer>().size = {spec.width, spec.width};
+            for (const ItemRow& entry : rows) {
+                SceneObject& o = s.CreateObject(entry.name, &holder.transform());
+                o.AddComponent<engine::SpriteRenderer>().size = {entry.width, entry.width};
                 auto& item = o.AddComponent<BuyItem>();
-                item.price = spec.price;
-                item.unlockedByDefault = spec.free;
+                item.price = entry.price;
+                item.unlockedByDefault = entry.free;
             }
             if (more) more(s);
         });
