@@ -34,7 +34,8 @@ void Watch::SceneBuilding() {
         GameSelectMenu::startGameAfterReload = tape_.startsByItself;
         return;
     }
-    if (stopping_) return Restore();
+    // The scene a replay gives back is the player's again, and its game is recorded as any other.
+    if (stopping_) Restore();
     if (!recording_) return;
     current_.emplace();
     current_->random = engine::Random::Save();

@@ -140,7 +140,7 @@ TEST_F(WatchTest, AReplayOfOtherRulesIsRefusedAndOneThatEndsOtherwiseIsStopped) 
     CloseScreens();
 }
 
-TEST_F(WatchTest, EscapeLeavesAReplayAtOnce) {
+TEST_F(WatchTest, EscapeLeavesAReplayAtOnceAndTheNextGameIsRecordedAgain) {
     PlayGames(1);
     std::string refusal;
     ASSERT_TRUE(Watch::Get().Start(WithReplays()[0].replay, refusal));
@@ -153,6 +153,10 @@ TEST_F(WatchTest, EscapeLeavesAReplayAtOnce) {
     EXPECT_EQ(Watch::Get().lastOutcome(), Watch::Outcome::None);
     EXPECT_TRUE(Local().screen().isOpen());
     CloseScreens();
+
+    // The scene the replay gives back records its game like any other.
+    PlayGames(2);
+    EXPECT_EQ(WithReplays().size(), 2u);
 }
 
 }  // namespace
