@@ -15,7 +15,15 @@ using namespace draw::panel;
 const Colour kVeil{0.02f, 0.01f, 0.05f, 0.5f};
 const Colour kLink{0.5f, 0.8f, 1.f, 1};
 const Colour kNotice{0.5f, 0.95f, 0.6f, 1};
+const Colour kFailure{1.f, 0.45f, 0.4f, 1};
 const char* const kLabels[L::kCount] = {"COPY", "OPEN LINK", "CANCEL"};
+
+// A text too wide for the sheet is drawn smaller rather than past its edges.
+float FittedSize(engine::Painter& painter, const std::string& text, float size, float width,
+                 bool bold) {
+    float measured = painter.MeasureText(text, size, bold);
+    return measured > width ? size * width / measured : size;
+}
 }  // namespace
 
 ShareSheet::~ShareSheet() {
@@ -59,12 +67,14 @@ void ShareSheet::Tick(const engine::InputState& input, float realSeconds) {
 
 void ShareSheet::Choose(int choice) {
     const auto& [message, link] = queue_.front();
-    if (choice == L::kCopy)
-        notice_ = engine::Clipboard::SetText(ClipboardText(message, link))
-                      ? "Copied to the clipboard"
-                      : "The clipboard did not take it";
-    else if (choice == L::kOpenLink)
-        notice_ = Store::Get().OpenUrl(link) ? "Opening the link..." : "The link cannot be opened";
+    noticeFailed_ = false;
+    if (choice == L::kCopy) {
+        noticeFailed_ = !engine::Clipboard::SetText(ClipboardText(message, link));
+        notice_ = noticeFailed_ ? "The clipboard did not take it" : "Copied to the clipboard";
+    } else if (choice == L::kOpenLink) {
+        noticeFailed_ = !Store::Get().OpenUrl(link);
+        notice_ = noticeFailed_ ? "The link cannot be opened" : "Opening the link...";
+    }
     if (notice_.empty()) return Done();
     noticeLeft_ = kNoticeSeconds;
 }
@@ -86,11 +96,15 @@ void ShareSheet::Draw(engine::Painter& painter) {
     draw::Panel(painter, p, unit);
     float cx = p.x + p.w / 2;
     painter.DrawText("Share Via", cx, l.titleY, l.titleSize, kText, TextAlign::Center, true);
-    painter.DrawText(message, cx, l.messageY, l.textSize, kText, TextAlign::Center, false);
-    painter.DrawText(link, cx, l.linkY, l.textSize, kLink, TextAlign::Center, false);
+    float room = p.w - 40 * unit;
+    painter.DrawText(message, cx, l.messageY, FittedSize(painter, message, l.textSize, room, false),
+                     kText, TextAlign::Center, false);
+    painter.DrawText(link, cx, l.linkY, FittedSize(painter, link, l.textSize, room, false), kLink,
+                     TextAlign::Center, false);
     if (!notice_.empty())
-        painter.DrawText(notice_, cx, l.linkY + 40 * unit, l.textSize * 1.1f, kNotice,
-                         TextAlign::Center, true);
+        painter.DrawText(notice_, cx, l.linkY + 40 * unit,
+                         FittedSize(painter, notice_, l.textSize * 1.1f, room, true),
+                         noticeFailed_ ? kFailure : kNotice, TextAlign::Center, true);
     for (int i = 0; i < L::kCount; ++i) {
         const Box& b = l.choices[i];
         Colour fill = i == L::kCancel ? kButton : kAccent;

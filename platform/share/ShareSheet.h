@@ -41,7 +41,8 @@ private:
     std::vector<std::pair<std::string, std::string>> queue_;  // message, link
     int pressed_ = ShareSheetLayout::kNothing;
     std::string notice_;
-    float noticeLeft_ = 0;  // real seconds until the sheet closes after a notice
+    bool noticeFailed_ = false;  // the notice says a choice did not work
+    float noticeLeft_ = 0;       // real seconds until the sheet closes after a notice
 };
 
 }  // namespace platform::share
