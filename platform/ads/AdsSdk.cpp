@@ -1,22 +1,16 @@
 #include "platform/ads/AdsSdk.h"
 
-#include <atomic>
-
+#include "platform/InUse.h"
 #include "platform/ads/NoAdsSdk.h"
 
 namespace platform::ads {
-namespace {
-std::atomic<AdsSdk*> inUse{nullptr};
-}
 
 AdsSdk& AdsSdk::Get() {
-    static NoAdsSdk none;
-    AdsSdk* sdk = inUse.load();
-    return sdk ? *sdk : none;
+    return InUse<AdsSdk, NoAdsSdk>::Get();
 }
 
 void AdsSdk::Use(AdsSdk* sdk) {
-    inUse.store(sdk);
+    InUse<AdsSdk, NoAdsSdk>::Use(sdk);
 }
 
 }  // namespace platform::ads

@@ -1,19 +1,16 @@
 #include "platform/services/GameServices.h"
 
+#include "platform/InUse.h"
 #include "platform/services/LocalGameServices.h"
 
 namespace platform::services {
-namespace {
-GameServices* inUse = nullptr;
-}
 
 GameServices& GameServices::Get() {
-    static LocalGameServices local;
-    return inUse ? *inUse : local;
+    return InUse<GameServices, LocalGameServices>::Get();
 }
 
 void GameServices::Use(GameServices* services) {
-    inUse = services;
+    InUse<GameServices, LocalGameServices>::Use(services);
 }
 
 }  // namespace platform::services

@@ -1,19 +1,16 @@
 #include "platform/share/Share.h"
 
+#include "platform/InUse.h"
 #include "platform/share/ShareSheet.h"
 
 namespace platform::share {
-namespace {
-Share* inUse = nullptr;
-}
 
 Share& Share::Get() {
-    static ShareSheet desktop;
-    return inUse ? *inUse : desktop;
+    return InUse<Share, ShareSheet>::Get();
 }
 
 void Share::Use(Share* share) {
-    inUse = share;
+    InUse<Share, ShareSheet>::Use(share);
 }
 
 engine::Routine ShareText(std::string message, std::string link) {

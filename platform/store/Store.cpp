@@ -1,19 +1,16 @@
 #include "platform/store/Store.h"
 
+#include "platform/InUse.h"
 #include "platform/store/DesktopStore.h"
 
 namespace platform {
-namespace {
-Store* inUse = nullptr;
-}
 
 Store& Store::Get() {
-    static DesktopStore desktop;
-    return inUse ? *inUse : desktop;
+    return InUse<Store, DesktopStore>::Get();
 }
 
 void Store::Use(Store* store) {
-    inUse = store;
+    InUse<Store, DesktopStore>::Use(store);
 }
 
 }  // namespace platform
