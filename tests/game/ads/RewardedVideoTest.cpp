@@ -3,7 +3,9 @@
 // object however often the scene is reloaded.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "AdsFixture.h"
 
@@ -158,12 +160,17 @@ TEST_F(RewardedVideoTest, ThePackageThreadDrivenHardWhileTheFrameThreadQueriesAn
         });
         fake().Send(VideoEvent::Loaded);
         fake().PlayVideo(i % 2 == 0);
-        // No waiting for the package: frames run and query while its thread works.
-        for (int frames = 0; answers <= i && frames < 100000; ++frames) {
+        // No waiting for the package: frames run and query while its thread works. The bound
+        // is wall time, not a count of frames: on a loaded machine the package's thread may not
+        // run at all for many cheap frames, and a video whose answer is still on its way must
+        // not be taken over by the next one.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (answers <= i && std::chrono::steady_clock::now() < deadline) {
             (void)manager->RewardedVideoLoaded();
             (void)manager->IsShowingRewardedVideo();
             (void)manager->IsShowingInterstitial();
             Frames(1);
+            std::this_thread::yield();
         }
     }
     EXPECT_EQ(answers, kVideos);
