@@ -11,11 +11,6 @@ namespace {
 float Unit(int width, int height) {
     return std::min(float(width) / 540.f, float(height) / 960.f);
 }
-// The strip lies over the buy buttons, which a replay presses by itself, so that the bricks and
-// the game-over title below it stay in view.
-float StripTop(float unit) {
-    return 62 * unit;
-}
 }  // namespace
 
 ReplayStrip::~ReplayStrip() {
@@ -36,7 +31,7 @@ void ReplayStrip::Hide() {
 
 platform::dialogs::Box ReplayStrip::LeaveButton(int width, int height) {
     float u = Unit(width, height);
-    return {float(width) - 130 * u, StripTop(u) + 8 * u, 118 * u, 52 * u};
+    return {float(width) - 130 * u, 150 * u, 118 * u, 52 * u};
 }
 
 bool ReplayStrip::Leaves(const engine::InputState& real) const {
@@ -50,13 +45,13 @@ void ReplayStrip::Draw(engine::Painter& painter) {
     if (!shown_) return;
     int w = painter.width(), h = painter.height();
     float u = Unit(w, h);
-    draw::Rect strip{12 * u, StripTop(u), float(w) - 24 * u, 68 * u};
-    draw::FillRoundRect(painter, strip, 16 * u, Colour{0.05f, 0.04f, 0.1f, 0.97f});
-    painter.DrawText("REPLAY", strip.x + 20 * u, strip.y + 22 * u, 24 * u,
+    draw::Rect strip{12 * u, 140 * u, float(w) - 24 * u, 72 * u};
+    draw::FillRoundRect(painter, strip, 16 * u, Colour{0.05f, 0.04f, 0.1f, 0.82f});
+    painter.DrawText("REPLAY", strip.x + 20 * u, strip.y + 24 * u, 24 * u,
                      Colour{1, 0.35f, 0.3f, 1}, engine::TextAlign::Left, true);
-    painter.DrawText("a best game, played again", strip.x + 20 * u, strip.y + 47 * u, 16 * u,
+    painter.DrawText("a best game, played again", strip.x + 20 * u, strip.y + 50 * u, 16 * u,
                      draw::panel::kDim, engine::TextAlign::Left, false);
-    draw::Rect bar{strip.x + 230 * u, strip.y + 30 * u, 120 * u, 8 * u};
+    draw::Rect bar{strip.x + 230 * u, strip.y + 32 * u, 120 * u, 8 * u};
     draw::FillRoundRect(painter, bar, 4 * u, Colour{0.25f, 0.22f, 0.35f, 1});
     draw::FillRoundRect(painter, {bar.x, bar.y, bar.w * std::clamp(progress, 0.f, 1.f), bar.h},
                         4 * u, Colour{1, 0.35f, 0.3f, 1});
