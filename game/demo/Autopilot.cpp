@@ -16,6 +16,7 @@
 #include "game/screens/GameSelectMenu.h"
 #include "game/screens/MenuHandler.h"
 #include "game/session/ZintraGameManger.h"
+#include "game/social/Watch.h"
 
 using GameState = ZintraGameManger::GameState;
 
@@ -44,6 +45,12 @@ void Autopilot::PollInput(engine::InputState& state) {
     double dt = inner_.FrameSeconds();
     ZintraGameManger* manager = ZintraGameManger::instance.get();
     if (!manager) return;
+    // A replay plays its own recorded input; the autopilot watches it as a player would, so no
+    // press of its own can leave it half-way or land on the replay's controls.
+    if (Watch::Get().replaying()) {
+        if (held_) Release(state);
+        return;
+    }
     if (adverts.Handle(state, dt, frames_) || social.Handle(state, dt)) {
         if (held_) Release(state);
         return;
